@@ -98,11 +98,11 @@ TEST_F(InvoiceMail, TheDeliveryCustomerIsToldOnlyWhenTheSwitchSaysSo) {
 TEST_F(InvoiceMail, ATransferMailsTheCustomerOfTheReceivingWarehouse) {
     TestDocument transfer{DocumentKind::localTransfer, "M001"};
     auto& line = transfer.add("K002", 1, 2.5);
-    line.receivingWarehouse = 7;
+    line.rest.edit().receivingWarehouse = 7;
     EXPECT_EQ(FaturaMailAlicilariOku(*transfer, NoticeOperation::saved, &line).MailListe.EMail, "o@m002.test");
-    line.receivingWarehouse = 8; // A warehouse of no customer's.
+    line.rest.edit().receivingWarehouse = 8; // A warehouse of no customer's.
     EXPECT_EQ(DepoCariMailBilgisi(&line).EMail, "");
-    line.receivingWarehouse = 9; // None at all.
+    line.rest.edit().receivingWarehouse = 9; // None at all.
     EXPECT_EQ(DepoCariMailBilgisi(&line).EMail, "");
     EXPECT_EQ(DepoCariMailBilgisi(nullptr).EMail, "");
 }

@@ -24,6 +24,19 @@ public:
             held_ = std::make_shared<Record>(*held_);
         return *held_;
     }
+    /// Writes one member, and takes a record of its own only when the value is not the one it has.
+    template <typename T, typename Value>
+    void set(T Record::* member, Value&& value) {
+        if (!(get().*member == value)) edit().*member = std::forward<Value>(value);
+    }
+    /// Takes the values, and stays shared when they are the ones it has.
+    void assign(Record record) {
+        if (record == get()) return;
+        if (held_ && held_.use_count() == 1)
+            *held_ = std::move(record);
+        else
+            held_ = std::make_shared<Record>(std::move(record));
+    }
     void clear() { held_.reset(); }
     bool held() const { return held_ != nullptr; }
     /// Lets an empty record go, as one that was read and found so.

@@ -26,8 +26,9 @@ bool checksSerials(TGnlFat& document) {
 }
 
 bool lacksSerials(TGnlFat& document, const TGnlKalem& line) {
-    return line.card->SeriTakibi == 'E' && line.StHar_GCMik + line.StHar_MalFisk + line.EXPORTMIK > 0 &&
-           DepoYedekKoduGetir(document.Query, line.Depo_Kodu, document.Prm.SERIFATURADAMI.off()) &&
+    return line.card->SeriTakibi == 'E' &&
+           line.rest->StHar_GCMik + line.rest->StHar_MalFisk + line.rest->EXPORTMIK > 0 &&
+           DepoYedekKoduGetir(document.Query, line.rest->Depo_Kodu, document.Prm.SERIFATURADAMI.off()) &&
            !document.Query.OpenSQL(sql("SELECT SERI_NO FROM SERITRA WHERE STRA_INC = {}", line.INCKEYNO));
 }
 
@@ -68,12 +69,13 @@ bool KaliteKontrolKalemDenetle(const TGnlKalem& line, TFaturaTipi TIPI) try {
     TXQuery query;
     const bool applies = query.OpenSQL(
         sql("SELECT * FROM KKPARAM WHERE {}='E'", TIPI == ft_Iade ? SqlText{"IADEDEKK"} : "SATINALMADAKK"));
-    if (!applies || !KaliteKontrolDeposuMu(line.Depo_Kodu) || KaliteKontrolMuafMi(line.StHar_Aciklama, line.Stok_Kodu))
+    if (!applies || !KaliteKontrolDeposuMu(line.rest->Depo_Kodu) ||
+        KaliteKontrolMuafMi(line.rest->StHar_Aciklama, line.rest->Stok_Kodu))
         return true;
     return query.OpenSQL(sql("SELECT KKNO FROM KKMAS LEFT OUTER JOIN KKREDKABUL ON  KABULREDKODU=KABULRED"
                              " WHERE KABULRED='K' AND  IRSALIYENO={} AND  STOKKODU={} AND  STHAR_ACIKLAMA={}"
                              " AND  STHAR_HTUR='H' AND  INCKEYNO={}",
-                             line.IRSALIYE_NO, line.Stok_Kodu, line.StHar_Aciklama, line.INCKEYNO));
+                             line.rest->IRSALIYE_NO, line.rest->Stok_Kodu, line.rest->StHar_Aciklama, line.INCKEYNO));
 } catch (const EDatabaseError&) {
     return false;
 }

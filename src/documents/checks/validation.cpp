@@ -35,11 +35,11 @@ bool linePasses(TGnlFat& document, const TGnlKalem& line) {
     auto& collector = document.HataForm;
     const bool noPrice = lacksPrice(document, line);
     if (noPrice && document.has(DocumentOption::bulkInvoice)) {
-        collector.warn(replaceFirst(documentMessage(zeroPriceInNoteMessage), "%s", line.IRSALIYE_NO));
+        collector.warn(replaceFirst(documentMessage(zeroPriceInNoteMessage), "%s", line.rest->IRSALIYE_NO));
         return false;
     }
     const bool noCost = lacksCost(document, line);
-    const bool noWarehouse = company().LocalDepo && line.Depo_Kodu == 0;
+    const bool noWarehouse = company().LocalDepo && line.rest->Depo_Kodu == 0;
     if (noPrice) collector.warn(documentMessage(zeroPriceMessage));
     if (noCost) collector.warn(documentMessage(zeroCostMessage));
     if (noWarehouse) collector.addError(documentMessage(noWarehouseMessage));
@@ -50,7 +50,7 @@ bool serialsPass(TGnlFat& document) {
     int index = 0;
     if (SeriNumaralariTamMi(document, index)) return true;
     document.HataForm.warn(documentMessage(serialsMissingMessage) + ":" +
-                           document.Kalemler.Liste[index].Stok_Kodu.str());
+                           document.Kalemler.Liste[index].rest->Stok_Kodu.str());
     return false;
 }
 
@@ -59,7 +59,7 @@ bool qualityPasses(TGnlFat& document) {
     bool passed = true;
     for (const auto& line : document.Kalemler.Liste) {
         if (KaliteKontrolKalemDenetle(line, document.Ust.TIPI)) continue;
-        document.HataForm.addError(line.Stok_Kodu.str() + "( Kodlu Kalem Kalite Kontrolden  Geçmemiş");
+        document.HataForm.addError(line.rest->Stok_Kodu.str() + "( Kodlu Kalem Kalite Kontrolden  Geçmemiş");
         passed = false;
     }
     return passed;

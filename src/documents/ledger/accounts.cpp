@@ -49,8 +49,8 @@ LedgerAccounts::LedgerAccounts(const TransferSubject& subject)
     : subject_{subject}, byVatRate_{SatisKdvDetayliMi(subject.document)} {}
 
 int LedgerAccounts::DetayAnahtari(const TGnlKalem& line) const {
-    const bool byWarehouse = subject_.Prm.LOKAL_MUH.on() && line.Depo_Kodu > 0;
-    return line.card->MUH_DETAYKODU + (byWarehouse ? codesPerWarehouse * line.Depo_Kodu : 0);
+    const bool byWarehouse = subject_.Prm.LOKAL_MUH.on() && line.rest->Depo_Kodu > 0;
+    return line.card->MUH_DETAYKODU + (byWarehouse ? codesPerWarehouse * line.rest->Depo_Kodu : 0);
 }
 
 GoodsKey LedgerAccounts::GenisDetayAnahtari(const TGnlKalem& line) const {

@@ -38,7 +38,7 @@ void LedgerBatch::post(const std::string& account, double amount, LedgerStep ste
 
 void LedgerBatch::postWithReference(const std::string& account, double amount, LedgerStep step,
                                     const std::optional<std::string>& reference) {
-    const auto code = reference.value_or(subject_.firstLine().referenceCode);
+    const auto code = reference.value_or(subject_.firstLine().rest->referenceCode);
     record.AccountReferenceCode = !code.empty() && accounts_.ReferansHesabiMi(account) ? code : "";
     post(account, amount, step);
 }
@@ -99,7 +99,7 @@ void LedgerBatch::fillCurrency() {
     if (subject_.document.work.resetCurrency && faturaSwitch("DOVIZTIPSIFIRLA")) return;
     if (exchangeRate > 0) record.FXAmount = std::abs(record.Amount) / exchangeRate;
     if (exchangeRate > 0 || subject_.Prm.DOVIZ_TAKIP.on())
-        record.FXType = narrow<std::uint8_t>(subject_.firstLine().StHar_DovTip);
+        record.FXType = narrow<std::uint8_t>(subject_.firstLine().rest->StHar_DovTip);
 }
 
 /// A cash invoice that passes through the account is settled on it at once.

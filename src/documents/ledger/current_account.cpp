@@ -60,8 +60,8 @@ void CariProjeDetayliYaz(TransferRun& run, const std::string& account, AccountPa
     using Share = std::pair<std::string, std::string>;
     KeyedSums<Share> ofLines;
     for (const auto& line : run.lines)
-        if (!line.KoliStok)
-            ofLines.add({trim(line.Proje_Kodu), trim(line.referenceCode)},
+        if (!line.rest->KoliStok)
+            ofLines.add({trim(line.rest->Proje_Kodu), trim(line.rest->referenceCode)},
                         partOfLine(run, line, part) * BirimCevrimKatsayisi(line));
     if (ofLines.empty()) ofLines.add({run.header.Proje_Kodu, {}}, total);
 

@@ -74,7 +74,7 @@ std::string DescriptionService::CariSatirAciklamasi(LineKind kind, const std::st
 }
 
 std::string ReferansEki(const TGnlKalem& line) {
-    return line.referenceCode.empty() ? "" : " R:" + line.referenceCode.str();
+    return line.rest->referenceCode.empty() ? "" : " R:" + line.rest->referenceCode.str();
 }
 
 } // namespace talvoren

@@ -36,7 +36,8 @@ double sumOf(const auto& amounts) {
 
 double discountedBase(const TransferRun& run, const TGnlKalem& line) {
     const bool vatComesOffFirst = run.header.KDV_DAHILMI && run.Prm.KDVDAHILONCEKDVDUSUL.on();
-    return line.StHar_GCMik * (vatComesOffFirst ? divide(line.StHar_BF, 1 + line.StHar_KDV / 100) : line.StHar_BF);
+    return line.rest->StHar_GCMik *
+           (vatComesOffFirst ? divide(line.StHar_BF, 1 + line.StHar_KDV / 100) : line.StHar_BF);
 }
 
 /// Each of what the ones before it have left. A pharmacist's first is taken off the goods instead.
@@ -45,8 +46,8 @@ LineDiscounts cascade(const TransferRun& run, const TGnlKalem& line, RateStyle s
     double rest = discountedBase(run, line);
     for (int number = 1; number <= discounts.size(); ++number) {
         const double rate = line.SatIsk[number] / 100;
-        if (number == 1 && line.Isk_Flag)
-            discounts[number] = line.StHar_GCMik * line.SatIsk[number];
+        if (number == 1 && line.rest->Isk_Flag)
+            discounts[number] = line.rest->StHar_GCMik * line.SatIsk[number];
         else
             discounts[number] = style == RateStyle::ofGross ? rest * rate : rest - divide(rest, 1 + rate);
         rest -= discounts[number];
@@ -56,8 +57,8 @@ LineDiscounts cascade(const TransferRun& run, const TGnlKalem& line, RateStyle s
 }
 
 double KalemCarpani(const TGnlKalem& line) {
-    const bool counts = line.StHar_GCMik != 0 || line.EXPORTMIK != 0 || line.StHar_MalFisk > 0 ||
-                        (KarmaKoliKullanilirMi() && line.KoliStok);
+    const bool counts = line.rest->StHar_GCMik != 0 || line.rest->EXPORTMIK != 0 || line.rest->StHar_MalFisk > 0 ||
+                        (KarmaKoliKullanilirMi() && line.rest->KoliStok);
     return counts ? KalemToplamMiktar(line) : 1;
 }
 
@@ -96,8 +97,8 @@ void settle(const TransferRun& run, KeyedSums<Key>& discounts, double total) {
 void postDiscountsOfItems(TransferRun& run, double total) {
     KeyedSums<std::pair<int, std::string>> discounts;
     for (const auto& line : run.lines) {
-        discounts.add({run.accounts.DetayAnahtari(line), line.referenceCode}, discountByItem(run, line));
-        run.batch.record.ProjectCode = line.Proje_Kodu;
+        discounts.add({run.accounts.DetayAnahtari(line), line.rest->referenceCode}, discountByItem(run, line));
+        run.batch.record.ProjectCode = line.rest->Proje_Kodu;
     }
     settle(run, discounts, total);
     for (const auto& discount : discounts) {
@@ -140,7 +141,7 @@ KeyedSums<LineDetail> discountsByAccount(TransferRun& run) {
     const auto add = [&](int type, DiscountKind kind, const TGnlKalem& line, const std::string& project,
                          double amount) {
         auto account = type != 0 ? run.accounts.IskontoTipiHesapKodu(type) : run.accounts.IskontoHesapKoduSec(kind);
-        discounts.add({std::move(account), trim(line.referenceCode), trim(project)}, amount);
+        discounts.add({std::move(account), trim(line.rest->referenceCode), trim(project)}, amount);
     };
     const auto& header = run.header;
     const auto style = run.Prm.ISKFARKLIHESAP.on() ? RateStyle::ofNet : RateStyle::ofGross;
@@ -148,18 +149,18 @@ KeyedSums<LineDetail> discountsByAccount(TransferRun& run) {
         const auto amounts = cascade(run, line, style);
         for (int number = 1; number <= amounts.size(); ++number)
             if (amounts[number] != 0)
-                add(line.SatIskTipi[number], DiscountKind::lines, line, header.Proje_Kodu, amounts[number]);
+                add(line.rest->SatIskTipi[number], DiscountKind::lines, line, header.Proje_Kodu, amounts[number]);
     }
 
     const auto& first = run.firstLine();
     // Lines without a quantity have discounts too.
     if (discounts.empty() && header.SAT_ISKT != 0 && !ModulSecenegiAcikMi(header))
-        add(first.SatIskTipi[1], DiscountKind::lines, first, header.Proje_Kodu, header.SAT_ISKT);
-    if (header.MFAZ_ISKT > 0) add(0, DiscountKind::freeGoods, first, first.Proje_Kodu, header.MFAZ_ISKT);
+        add(first.rest->SatIskTipi[1], DiscountKind::lines, first, header.Proje_Kodu, header.SAT_ISKT);
+    if (header.MFAZ_ISKT > 0) add(0, DiscountKind::freeGoods, first, first.rest->Proje_Kodu, header.MFAZ_ISKT);
     for (int number = 1; number <= header.GenIskTutar.size(); ++number)
         if (header.GenIskTutar[number] != 0)
             add(header.GenIskTip[number], kindNumbered(static_cast<int>(DiscountKind::freeGoods) + number), first,
-                first.Proje_Kodu, header.GenIskTutar[number]);
+                first.rest->Proje_Kodu, header.GenIskTutar[number]);
     return discounts;
 }
 

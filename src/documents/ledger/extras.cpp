@@ -57,7 +57,7 @@ void postWithholdingByCode(TransferRun& run, const std::string& usualAccount) {
 void postSpecialTaxByItem(TransferRun& run, char parameter) {
     KeyedSums<int> taxes;
     for (const auto& line : run.lines)
-        if (line.REDMIK != 0) taxes.add(line.card->MUH_DETAYKODU, line.StHar_GCMik * line.REDMIK);
+        if (line.REDMIK != 0) taxes.add(line.card->MUH_DETAYKODU, line.rest->StHar_GCMik * line.REDMIK);
     taxes.settleOn(run.header.specialConsumptionTax, run.rounding());
     for (const auto& tax : taxes)
         run.batch.postWithReference(run.accounts.specialTaxAccountOfItems(tax.key, parameter), tax.amount,

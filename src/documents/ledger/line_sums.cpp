@@ -27,10 +27,10 @@ double specialTaxWithin(const TGnlFat& document, const TGnlKalem& line, double p
 
 /// The VAT on a line's free goods, spread over its units.
 double freeGoodsVat(const TFatuPrm& parameters, const TGnlKalem& line) {
-    if (line.StHar_MalFisk == 0 || !parameters.MAL_FAZLASI_KDVSI.on() || line.KoliStok) return 0;
+    if (line.rest->StHar_MalFisk == 0 || !parameters.MAL_FAZLASI_KDVSI.on() || line.rest->KoliStok) return 0;
     const double price =
         parameters.MALFAZKDVSIBRUTNET == 'B' ? withoutPercent(line.StHar_BF, line.StHar_KDV) : line.StHar_NF;
-    const double vat = line.StHar_KDV * line.StHar_MalFisk * price / 100;
+    const double vat = line.StHar_KDV * line.rest->StHar_MalFisk * price / 100;
     const double units = BirimCevrimKatsayisi(line);
     return std::max(0.0, units > 0 ? vat / units : vat);
 }
@@ -86,33 +86,37 @@ private:
         const double rate = line.StHar_KDV / 100;
         if (rate > 0) {
             sums_.vatRates[line.card->MUH_DETAYKODU] = line.StHar_KDV;
-            sums_.vat.add({line.card->MUH_DETAYKODU, line.Proje_Kodu}, rate * units * (line.REDMIK + line.StHar_NF),
-                          line.StHar_GCMik);
+            sums_.vat.add({line.card->MUH_DETAYKODU, line.rest->Proje_Kodu},
+                          rate * units * (line.REDMIK + line.StHar_NF), line.rest->StHar_GCMik);
         }
         if (!SigaraKdvKalemiMi(subject_.document, line)) return;
         sums_.hasTobacco = true;
-        sums_.vat.add({line.card->MUH_DETAYKODU, line.Proje_Kodu, true},
-                      (retailVat(line) - rate * line.StHar_NF) * units, line.StHar_GCMik);
+        sums_.vat.add({line.card->MUH_DETAYKODU, line.rest->Proje_Kodu, true},
+                      (retailVat(line) - rate * line.StHar_NF) * units, line.rest->StHar_GCMik);
     }
 
     void addStock(const TGnlKalem& line) {
         const double amount = line.StHar_BF * KalemToplamMiktar(line);
         const auto key = accounts_.GenisDetayAnahtari(line);
         if (!subject_.ProjeDetayliMi()) return sums_.goods.add(key, amount, quantityOf(line));
-        sums_.details.add(
-            {.account = {}, .reference = line.referenceCode, .project = line.Proje_Kodu, .detailCode = key.detailCode},
-            amount, quantityOf(line));
+        sums_.details.add({.account = {},
+                           .reference = line.rest->referenceCode,
+                           .project = line.rest->Proje_Kodu,
+                           .detailCode = key.detailCode},
+                          amount, quantityOf(line));
     }
 
     void addGoods(const TGnlKalem& line) {
         const double amount = goodsPrice(subject_, line) * BirimCevrimKatsayisi(line);
         const auto key = accounts_.GenisDetayAnahtari(line);
-        const bool quickSale = subject_.HizKalemAyriMi() && HizliStokKoduMu(line.Stok_Kodu);
+        const bool quickSale = subject_.HizKalemAyriMi() && HizliStokKoduMu(line.rest->Stok_Kodu);
         if (!quickSale && !subject_.ProjeDetayliMi()) return sums_.goods.add(key, amount, quantityOf(line));
 
         const int branch = subject_.document.YedekXBelgesiMi() ? line.Sube_Kodu : LedgerAccounts::ownBranch;
-        const auto account = subject_.ProjeDetayliMi() ? accounts_.StokHesapKoduAl(key, branch) : line.Muh_Kodu.str();
-        sums_.details.add({account, line.referenceCode, line.Proje_Kodu, line.Sube_Kodu}, amount, quantityOf(line));
+        const auto account =
+            subject_.ProjeDetayliMi() ? accounts_.StokHesapKoduAl(key, branch) : line.rest->Muh_Kodu.str();
+        sums_.details.add({account, line.rest->referenceCode, line.rest->Proje_Kodu, line.Sube_Kodu}, amount,
+                          quantityOf(line));
     }
 
     double quantityOf(const TGnlKalem& line) const { return subject_.inLedgerUnit(line, KalemToplamMiktar(line)); }

@@ -53,9 +53,10 @@ void dropImportCosts(TransferRun& run) {
 double exchangeRateOf(const TransferRun& run) {
     const auto& first = run.firstLine();
     if (KarisikDovizliMi(run.document)) return first.StHar_DovFiat > 0 ? first.StHar_BF / first.StHar_DovFiat : 0;
-    const bool severalCurrencies =
-        first.StHar_DovTip >= 1 && first.StHar_DovFiat > 0 && run.Prm.DOVIZ_TAKIP.on() &&
-        std::ranges::any_of(run.lines, [&](const auto& line) { return line.StHar_DovTip != first.StHar_DovTip; });
+    const bool severalCurrencies = first.rest->StHar_DovTip >= 1 && first.StHar_DovFiat > 0 &&
+                                   run.Prm.DOVIZ_TAKIP.on() && std::ranges::any_of(run.lines, [&](const auto& line) {
+                                       return line.rest->StHar_DovTip != first.rest->StHar_DovTip;
+                                   });
     return severalCurrencies || run.header.DovizTut == 0 ? 0 : run.header.GENELTOPLAM / run.header.DovizTut;
 }
 

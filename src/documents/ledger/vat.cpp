@@ -91,8 +91,8 @@ std::string accountOfRate(TransferRun& run, int rateNumber) {
 std::string referenceOfRate(const TransferRun& run, double rate) {
     if (run.Prm.linesHaveReference.on())
         for (const auto& line : run.lines)
-            if (line.StHar_KDV == rate) return line.referenceCode;
-    return run.firstLine().referenceCode;
+            if (line.StHar_KDV == rate) return line.rest->referenceCode;
+    return run.firstLine().rest->referenceCode;
 }
 
 void postEachRate(TransferRun& run, double total) {

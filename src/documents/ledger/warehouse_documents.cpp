@@ -35,23 +35,23 @@ std::string slipDescription(const TransferRun& run) {
 
 void postToAccountOfLine(TransferRun& run, const TGnlKalem& line, double amount, double quantity) {
     auto& batch = run.batch;
-    const bool referenced = run.accounts.ReferansHesabiMi(line.Muh_Kodu);
+    const bool referenced = run.accounts.ReferansHesabiMi(line.rest->Muh_Kodu);
     batch.begin(LineKind::goods, slipDescription(run) + (referenced ? ReferansEki(line) : ""));
     if (referenced)
-        batch.record.AccountReferenceCode = line.referenceCode;
+        batch.record.AccountReferenceCode = line.rest->referenceCode;
     else
         batch.setProjectOfHeader();
     batch.setQuantity(quantity);
-    batch.post(line.Muh_Kodu, amount, LedgerStep::slipLines);
+    batch.post(line.rest->Muh_Kodu, amount, LedgerStep::slipLines);
 }
 
 void postSlipLines(TransferRun& run, double sign) {
     const auto& first = run.firstLine();
-    if (std::ranges::all_of(run.lines, [&](const auto& line) { return line.Muh_Kodu == first.Muh_Kodu; }))
+    if (std::ranges::all_of(run.lines, [&](const auto& line) { return line.rest->Muh_Kodu == first.rest->Muh_Kodu; }))
         return postToAccountOfLine(run, first, sign * run.header.BRUTTUTAR, run.header.TOPLAM_MIK);
     for (const auto& line : run.lines)
-        postToAccountOfLine(run, line, sign * line.StHar_NF * line.StHar_GCMik,
-                            run.inLedgerUnit(line, line.StHar_GCMik));
+        postToAccountOfLine(run, line, sign * line.StHar_NF * line.rest->StHar_GCMik,
+                            run.inLedgerUnit(line, line.rest->StHar_GCMik));
 }
 
 void postSlipStock(TransferRun& run, double sign) {

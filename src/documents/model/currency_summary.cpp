@@ -57,7 +57,7 @@ void DovizliOzetDoldur(TGnlFat& document) {
     if (header.DovizOzeti.grossAmount == 0) RaiseWarning("Brüt tutar sıfır olduğu için ek maliyetler dağıtılamıyor.");
 
     describeCosts(header.DovizOzeti, document.FatuEk);
-    fillHeader(header, document.Kalemler.IlkKalem().StHar_DovTip);
+    fillHeader(header, document.Kalemler.IlkKalem().rest->StHar_DovTip);
     const double markup = divide(header.BRUTTUTAR + header.FAT_ALTM1, header.BRUTTUTAR);
     for (auto& line : document.Kalemler.EskiListe) priceLine(line, header.DovizOzeti.rate, markup);
 }

@@ -70,7 +70,7 @@ SqlText TGnlFat::SubeFiltresi(bool withAnd) const {
 
 std::string TGnlFat::IlkKalemSiparisNo() const {
     const auto& first = Kalemler.IlkKalem();
-    return isReturn(Ust.TIPI) ? first.EKALAN1.str() : first.StHar_SipNum.str();
+    return isReturn(Ust.TIPI) ? first.rest->EKALAN1.str() : first.rest->StHar_SipNum.str();
 }
 
 bool IrsaliyeParametresiAcikMi(const TFatuPrm& parameters, DocumentKind kind) {
@@ -110,7 +110,7 @@ bool hasNoQuantity(const TXKavSet& row) {
 bool beginsWithPriceLine(const TGnlKalemler& lines) {
     if (lines.Liste.empty()) return false;
     const auto& first = lines.IlkKalem();
-    return first.isPriceOnly() || (!first.KoliStok && KalemToplamMiktar(first) == 0);
+    return first.isPriceOnly() || (!first.rest->KoliStok && KalemToplamMiktar(first) == 0);
 }
 
 bool keepsOwnAccount(const TGnlFat& document) {

@@ -88,6 +88,8 @@ struct EnteredValues {
     std::optional<double> quantity;
     std::optional<double> exportQuantity;
     bool takesHeadersDays = false; ///< It was given no payment days.
+
+    bool operator==(const EnteredValues&) const = default;
 };
 
 /// The parcelLink of the head of a mixed parcel. That of a component is its head's INCKEYNO...
@@ -151,8 +153,9 @@ struct LineCard {
     bool operator==(const LineCard&) const = default;
 };
 
-/// A line of a document. A field that is named like a column of the line tables is stored in it.
-struct TGnlKalem : LineIdentity {
+/// What a line says of itself that neither the totals nor the save write into its copy as last totalled: its copies
+/// share it until one of them writes to it.
+struct LineRest {
     // Its document
     char StHar_FtIrSip = 0;
     ShortText<15> FisNo;
@@ -162,10 +165,6 @@ struct TGnlKalem : LineIdentity {
     char StHar_BgTip = 0;
     char StHar_GCKod = 0;
     char StHar_HTur = 0;
-    std::int16_t Sube_Kodu = 0;
-    std::int32_t Sira = 0;
-    std::int32_t INCKEYNO = 0;
-    std::int32_t IncKeyNo2 = 0; ///< That of a transfer's receiving row.
 
     // What moves, and where
     ShortText<35> Stok_Kodu;
@@ -179,28 +178,19 @@ struct TGnlKalem : LineIdentity {
     double Cevrim = 0;
     std::int16_t Depo_Kodu = 0;
     std::int16_t receivingWarehouse = 0; ///< I_YEDEK8: the warehouse that a transfer's goods go to.
-    std::int32_t parcelLink = 0;         ///< L_YEDEK9: -1 heads a mixed parcel, a head's INCKEYNO marks a component.
     bool KoliStok = false;               ///< It is a parcel head.
 
-    // Prices and taxes
-    double StHar_BF = 0; ///< The gross price.
-    double Yed_Bf = 0;   ///< The same as it was entered or loaded.
-    double StHar_NF = 0; ///< The net price.
-    double StHar_IAF = 0;
+    // Prices
     std::uint8_t Liste_Fiat = 0;
     ShortText<8> LISTE_NO;
     std::int32_t StHar_DovTip = 0;
-    double StHar_DovFiat = 0;
     std::uint8_t FIRMA_DOVTIP = 0;
     double FIRMA_DOVTUT = 0; ///< Of an order or offer: the delivered quantity.
     double FIRMA_DOVMAL = 0; ///< Of an order or offer: the delivered free goods.
-    double StHar_KDV = 0;
-    double REDMIK = 0; ///< The line's special consumption tax.
     double OTVFIYAT = 0;
 
     // Discounts
-    Numbered<double, 6> SatIsk; ///< STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3...
-    bool Isk_Flag = false;      ///< The first is an amount, not a rate.
+    bool Isk_Flag = false; ///< The first is an amount, not a rate.
     Numbered<std::int32_t, 6> SatIskTipi;
     double BolgeFark = 0;
     std::uint8_t Promasyon_Kodu = 0;
@@ -213,11 +203,9 @@ struct TGnlKalem : LineIdentity {
     DateTime KOSULTARIHI;
     DateTime FIYATTARIHI;
     DateTime VADE_TARIHI;
-    std::int16_t StHar_OdeGun = 0;
 
     // Links to other documents
     ShortText<15> StHar_SipNum;
-    std::int32_t Stra_SipKont = 0;
     char StHar_Sip_Turu = 0;
     ShortText<15> IRSALIYE_NO;
     DateTime IRSALIYE_TARIH;
@@ -243,25 +231,11 @@ struct TGnlKalem : LineIdentity {
     char OnayTipi = 0;
     std::int32_t OnayNum = 0;
 
-    // Most lines have neither: a line holds them once they are written, and its copies share them until one writes.
-    SharedRecord<SatirAciklamaKaydi> notes;
-    SharedRecord<KalemDetayKaydi> details;
-
-    // The card's part that the totals write, and so each copy keeps for itself
-    double BIRIM_AGIRLIK = 0; ///< Its unit weight.
-    double Otvtut = 0;        ///< Its special consumption tax.
-    std::string withholdingCode;
-
-    /// What the line took from its item's card. Copies of a line, and lines of the same item, share it until one of
-    /// them writes to it: `card->MALADI` reads, `card.edit().MALADI` writes.
-    SharedRecord<LineCard> card;
-
     // Descriptions
     ShortText<50> CLC_YAPACIK;
     ShortText<20> CLC_DEPO_ISMI;
 
     // Never stored
-    EnumSet<LineFlag> flags;
     EnteredValues entered;
     bool TutarHaric = false; ///< A parcel's component that the general discounts leave out.
     double TesMik = 0;
@@ -269,8 +243,56 @@ struct TGnlKalem : LineIdentity {
     std::uint8_t SipTesKont = 0;
     double SONGIRBFIAT = 0;
     Numbered<double, 3> KalemGenIskOran;
+
+    // A parcel head keeps these two in fields of its own.
+    double& quantity() { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }
+    double& freeGoods() { return KoliStok ? KKMalF : StHar_MalFisk; }
+    double quantity() const { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }
+    double freeGoods() const { return KoliStok ? KKMalF : StHar_MalFisk; }
+
+    bool operator==(const LineRest&) const = default;
+};
+
+/// A line of a document. A field that is named like a column of the line tables is stored in it.
+///
+/// It keeps for itself what the totals, the sorting and the save write into its copy as last totalled; the copy shares
+/// the rest of it, and its card, until one side writes to them.
+struct TGnlKalem : LineIdentity {
+    // What the totals, the sorting and the save write into a copy
+    std::int16_t Sube_Kodu = 0;
+    std::int32_t Sira = 0;
+    std::int32_t INCKEYNO = 0;
+    std::int32_t IncKeyNo2 = 0;  ///< That of a transfer's receiving row.
+    std::int32_t parcelLink = 0; ///< L_YEDEK9: -1 heads a mixed parcel, a head's INCKEYNO marks a component.
+    std::int32_t Stra_SipKont = 0;
+    std::int16_t StHar_OdeGun = 0;
+    double StHar_BF = 0; ///< The gross price.
+    double Yed_Bf = 0;   ///< The same as it was entered or loaded.
+    double StHar_NF = 0; ///< The net price.
+    double StHar_IAF = 0;
+    double StHar_DovFiat = 0;
+    double StHar_KDV = 0;
+    double REDMIK = 0;            ///< The line's special consumption tax.
+    Numbered<double, 6> SatIsk;   ///< STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3...
     double KalemIskontoBirim = 0; ///< All discounts of one unit.
     double loadedGCMik2 = 0;
+    EnumSet<LineFlag> flags;
+
+    // The card's part that the totals write
+    double BIRIM_AGIRLIK = 0; ///< Its unit weight.
+    double Otvtut = 0;        ///< Its special consumption tax.
+    std::string withholdingCode;
+
+    /// Everything else of the line: `rest->Stok_Kodu` reads, `rest.edit().Stok_Kodu` writes.
+    SharedRecord<LineRest> rest;
+
+    // Most lines have neither: a line holds them once they are written, and its copies share them until one writes.
+    SharedRecord<SatirAciklamaKaydi> notes;
+    SharedRecord<KalemDetayKaydi> details;
+
+    /// What the line took from its item's card. Copies of a line, and lines of the same item, share it until one of
+    /// them writes to it: `card->MALADI` reads, `card.edit().MALADI` writes.
+    SharedRecord<LineCard> card;
 
     static constexpr bool isFurtherUnit(int unit) { return unit >= 2 && unit <= 5; }
     /// 1 for any unit but 2 to 5.
@@ -279,12 +301,9 @@ struct TGnlKalem : LineIdentity {
     void setFactorOfUnit(int unit, double factor) {
         if (card->BrCevrim[unit - 1] != factor) card.edit().BrCevrim[unit - 1] = factor;
     }
-    // A parcel head keeps these two in fields of its own.
-    double& quantity() { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }
-    double& freeGoods() { return KoliStok ? KKMalF : StHar_MalFisk; }
-    double quantity() const { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }
-    double freeGoods() const { return KoliStok ? KKMalF : StHar_MalFisk; }
-    bool isPriceOnly() const { return StHar_HTur == priceOnlyMovement; }
+    double quantity() const { return rest->quantity(); }
+    double freeGoods() const { return rest->freeGoods(); }
+    bool isPriceOnly() const { return rest->StHar_HTur == priceOnlyMovement; }
 };
 
 /// The database adds quantities up to so many decimals.

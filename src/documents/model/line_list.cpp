@@ -16,7 +16,8 @@ TGnlKalem* lineOrNull(LineSequence& lines, int index) {
 
 /// The copy of a line that the next save deletes must add to no total.
 void countAsNothing(TGnlKalem& copy) {
-    copy.StHar_GCMik = copy.StHar_GCMik2 = copy.StHar_MalFisk = copy.KKMalF = copy.EXPORTMIK = 0;
+    auto& rest = copy.rest.edit();
+    rest.StHar_GCMik = rest.StHar_GCMik2 = rest.StHar_MalFisk = rest.KKMalF = rest.EXPORTMIK = 0;
     copy.StHar_BF = copy.Yed_Bf = copy.StHar_NF = copy.StHar_IAF = copy.StHar_DovFiat = 0;
     copy.REDMIK = copy.Otvtut = 0;
     copy.SatIsk = {};
@@ -24,21 +25,23 @@ void countAsNothing(TGnlKalem& copy) {
 
 /// What a line says itself.
 auto ownValues(const TGnlKalem& l) {
-    return std::tie(l.Stok_Kodu, l.FisNo, l.StHar_GCMik, l.StHar_GCMik2, l.Cevrim, l.StHar_Tarih, l.StHar_NF,
-                    l.StHar_BF, l.StHar_IAF, l.StHar_KDV, l.SatIsk, l.StHar_MalFisk, l.StHar_HTur, l.StHar_DovTip,
-                    l.Promasyon_Kodu, l.StHar_DovFiat, l.StHar_OdeGun, l.StHar_Kod1, l.StHar_Kod2, l.StHar_SipNum,
-                    l.StHar_Sip_Turu, l.Plasiyer_Kodu, l.EKALAN_NEDEN, l.EKALAN, l.EKALAN1, l.REDMIK, l.REDNEDEN,
-                    l.Sira, l.Stra_SipKont, l.AMBAR_KABULNO, l.FIRMA_DOVTIP, l.FIRMA_DOVTUT, l.FIRMA_DOVMAL,
-                    l.UPDATE_KODU, l.IRSALIYE_NO, l.IRSALIYE_TARIH, l.KOSULKODU, l.ECZA_FAT_TIP, l.STHAR_TESTAR,
-                    l.OLCUBR, l.VADE_TARIHI, l.LISTE_NO, l.BAGLANTI_NO, l.card->BrCevrim, l.Yed_Bf, l.StHar_BgTip,
-                    l.Muh_Kodu, l.referenceCode, l.documentLetter, l.Proje_Kodu);
+    return std::tie(
+        l.rest->Stok_Kodu, l.rest->FisNo, l.rest->StHar_GCMik, l.rest->StHar_GCMik2, l.rest->Cevrim,
+        l.rest->StHar_Tarih, l.StHar_NF, l.StHar_BF, l.StHar_IAF, l.StHar_KDV, l.SatIsk, l.rest->StHar_MalFisk,
+        l.rest->StHar_HTur, l.rest->StHar_DovTip, l.rest->Promasyon_Kodu, l.StHar_DovFiat, l.StHar_OdeGun,
+        l.rest->StHar_Kod1, l.rest->StHar_Kod2, l.rest->StHar_SipNum, l.rest->StHar_Sip_Turu, l.rest->Plasiyer_Kodu,
+        l.rest->EKALAN_NEDEN, l.rest->EKALAN, l.rest->EKALAN1, l.REDMIK, l.rest->REDNEDEN, l.Sira, l.Stra_SipKont,
+        l.rest->AMBAR_KABULNO, l.rest->FIRMA_DOVTIP, l.rest->FIRMA_DOVTUT, l.rest->FIRMA_DOVMAL, l.rest->UPDATE_KODU,
+        l.rest->IRSALIYE_NO, l.rest->IRSALIYE_TARIH, l.rest->KOSULKODU, l.rest->ECZA_FAT_TIP, l.rest->STHAR_TESTAR,
+        l.rest->OLCUBR, l.rest->VADE_TARIHI, l.rest->LISTE_NO, l.rest->BAGLANTI_NO, l.card->BrCevrim, l.Yed_Bf,
+        l.rest->StHar_BgTip, l.rest->Muh_Kodu, l.rest->referenceCode, l.rest->documentLetter, l.rest->Proje_Kodu);
 }
 
 /// What differs between the two halves of a transfer.
 auto documentValues(const TGnlKalem& l) {
-    return std::tie(l.StHar_FtIrSip, l.StHar_CariKod, l.StHar_GCKod, l.Depo_Kodu, l.receivingWarehouse,
-                    l.StHar_Aciklama, l.OnayTipi, l.OnayNum, l.Sube_Kodu, l.card->Stok_IsletmeKod, l.card->Stok_SubeKod,
-                    l.EXPORTTYPE);
+    return std::tie(l.rest->StHar_FtIrSip, l.rest->StHar_CariKod, l.rest->StHar_GCKod, l.rest->Depo_Kodu,
+                    l.rest->receivingWarehouse, l.rest->StHar_Aciklama, l.rest->OnayTipi, l.rest->OnayNum, l.Sube_Kodu,
+                    l.card->Stok_IsletmeKod, l.card->Stok_SubeKod, l.rest->EXPORTTYPE);
 }
 
 } // namespace
@@ -86,14 +89,17 @@ bool TGnlKalemler::KalemEkle(TGnlKalem& line, const TXKavSet* source, bool appen
 }
 
 void TGnlKalemler::lookUpDescriptions(TGnlKalem& line) {
-    const bool configured = company().EsnekYapi && line.card->EsnekMi && !line.YAPKOD.empty();
-    line.CLC_YAPACIK = configured ? YapilandirmaAciklamasiGetir(descriptions_, line.YAPKOD, line.Stok_Kodu) : "";
+    const bool configured = company().EsnekYapi && line.card->EsnekMi && !line.rest->YAPKOD.empty();
+    line.rest.set(&LineRest::CLC_YAPACIK,
+                  configured ? YapilandirmaAciklamasiGetir(descriptions_, line.rest->YAPKOD, line.rest->Stok_Kodu)
+                             : "");
     if (!owner_.has(DocumentOption::automated))
-        line.CLC_DEPO_ISMI = company().LocalDepo ? DepoAdi(descriptions_, line.Depo_Kodu) : "";
+        line.rest.set(&LineRest::CLC_DEPO_ISMI,
+                      company().LocalDepo ? DepoAdi(descriptions_, line.rest->Depo_Kodu) : "");
 }
 
 void TGnlKalemler::shareItemCard(TGnlKalem& line) {
-    auto& known = itemCards_[line.Stok_Kodu.str()];
+    auto& known = itemCards_[line.rest->Stok_Kodu.str()];
     line.card.shareIfEqual(known);
     known = line.card;
 }
@@ -107,7 +113,7 @@ bool TGnlKalemler::KalemSilIndeks(int index) {
         owner_.HataForm.addError(std::string{error.what()} + "\r\n Kalem silinemedi");
         return false;
     }
-    owner_.HataForm.inform(line->Stok_Kodu.str() + " Kalem silindi.");
+    owner_.HataForm.inform(line->rest->Stok_Kodu.str() + " Kalem silindi.");
     if (const int copy = EskiListe.indexOf(line->id()); copy >= 0) EskiListe.erase(copy);
     Liste.erase(index);
     return true;
@@ -136,9 +142,10 @@ std::vector<SourceDocument> TGnlKalemler::IrsaliyeListesi(SourceKind kind) const
     const auto isNew = [&](const std::string& number) { return known.insert(number).second; };
 
     for (const auto& line : Liste) {
-        if (kind == SourceKind::order && isNew(line.StHar_SipNum)) sources.push_back({line.StHar_SipNum, ""});
-        if (kind == SourceKind::dispatchNote && isNew(line.IRSALIYE_NO))
-            sources.push_back({line.IRSALIYE_NO, dateToText(line.IRSALIYE_TARIH, currentFormats())});
+        if (kind == SourceKind::order && isNew(line.rest->StHar_SipNum))
+            sources.push_back({line.rest->StHar_SipNum, ""});
+        if (kind == SourceKind::dispatchNote && isNew(line.rest->IRSALIYE_NO))
+            sources.push_back({line.rest->IRSALIYE_NO, dateToText(line.rest->IRSALIYE_TARIH, currentFormats())});
     }
     for (int index = 0; index < EkNumaralar.Count(); ++index)
         if (!EkNumaralar.isDeleted(index) && isNew(EkNumaralar.Key(index)))

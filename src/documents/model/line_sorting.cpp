@@ -35,15 +35,15 @@ std::string padded(double number, int width) {
 }
 
 std::string warehouseText(const TGnlKalem& line) {
-    return padded(line.Depo_Kodu, 2);
+    return padded(line.rest->Depo_Kodu, 2);
 }
 
 std::string deliveryText(const TGnlKalem& line) {
-    return line.STHAR_TESTAR.isSet() ? formatDateTime("yyyymmdd", line.STHAR_TESTAR) : "";
+    return line.rest->STHAR_TESTAR.isSet() ? formatDateTime("yyyymmdd", line.rest->STHAR_TESTAR) : "";
 }
 
 std::string sortText(const TGnlKalem& line, LineOrder order) {
-    const auto& code = line.Stok_Kodu.str();
+    const auto& code = line.rest->Stok_Kodu.str();
     switch (order) {
     case stockCode: return code;
     case producerCode: return line.card->URETICI_KODU.str() + code;
@@ -51,16 +51,16 @@ std::string sortText(const TGnlKalem& line, LineOrder order) {
     case code1: return line.card->KOD[1].str() + code;
     case code2: return line.card->KOD[2].str() + code;
     case discount: return padded(line.SatIsk[1], 5) + padded(line.Sira, 4);
-    case description: return line.StHar_Aciklama;
+    case description: return line.rest->StHar_Aciklama;
     case vatRate: return padded(line.StHar_KDV, 5);
     case sequence: return padded(line.Sira, 4);
     case deliveryDate: return deliveryText(line);
     case warehouseAndName: return warehouseText(line) + line.card->MALADI.str();
     case userText: return line.card->KULL1S;
-    case condition: return line.KOSULKODU;
-    case exclusionMark: return line.TutarHaric ? "1" : "0";
+    case condition: return line.rest->KOSULKODU;
+    case exclusionMark: return line.rest->TutarHaric ? "1" : "0";
     case stockCodeAndDelivery: return code + deliveryText(line);
-    case extraField: return line.EKALAN;
+    case extraField: return line.rest->EKALAN;
     default: return {};
     }
 }

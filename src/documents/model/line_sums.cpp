@@ -9,7 +9,7 @@ namespace talvoren {
 namespace {
 
 double quantityWithExtras(const TGnlKalem& line) {
-    return line.StHar_GCMik + line.StHar_MalFisk + line.EXPORTMIK;
+    return line.rest->StHar_GCMik + line.rest->StHar_MalFisk + line.rest->EXPORTMIK;
 }
 
 } // namespace
@@ -19,12 +19,13 @@ std::int32_t storedParcelLink(const TXKavSet& row) {
 }
 
 double KalemToplamMiktar(const TGnlKalem& line) {
-    return line.KoliStok ? 0 : quantityWithExtras(line);
+    return line.rest->KoliStok ? 0 : quantityWithExtras(line);
 }
 
 double BirimCevrimKatsayisi(const TGnlKalem& line) {
-    const bool withoutQuantities = line.StHar_GCMik == 0 && line.StHar_MalFisk <= 0 && line.EXPORTMIK == 0;
-    return withoutQuantities && !(line.KoliStok && KarmaKoliKullanilirMi()) ? 1 : KalemToplamMiktar(line);
+    const bool withoutQuantities =
+        line.rest->StHar_GCMik == 0 && line.rest->StHar_MalFisk <= 0 && line.rest->EXPORTMIK == 0;
+    return withoutQuantities && !(line.rest->KoliStok && KarmaKoliKullanilirMi()) ? 1 : KalemToplamMiktar(line);
 }
 
 bool OtvsizMi(const TGnlKalem& line) {
@@ -67,7 +68,7 @@ double TGnlKalemler::KalemTutari(const TGnlKalem& line) const {
 double TGnlKalemler::KalemTutarToplami(bool skipExcluded) const {
     double total = 0;
     for (const auto& line : Liste)
-        if (!(skipExcluded && line.TutarHaric)) total += KalemTutari(line);
+        if (!(skipExcluded && line.rest->TutarHaric)) total += KalemTutari(line);
     return total;
 }
 

@@ -95,13 +95,13 @@ void KaydetBildirimGonder(TGnlFat& document) {
     if (document.kind() != localTransfer) return BildirimGonder(document, nullptr, NoticeOperation::saved);
     std::set<std::pair<std::string, int>> told;
     for (const auto& line : document.Kalemler.Liste)
-        if (told.emplace(line.Stok_Kodu, line.receivingWarehouse).second)
+        if (told.emplace(line.rest->Stok_Kodu, line.rest->receivingWarehouse).second)
             BildirimGonder(document, &line, NoticeOperation::saved);
 }
 
 void EPostaBildirimi(TGnlFat& document, const TGnlKalem* line, NoticeOperation operation) {
     if (!line && document.Kalemler.Liste.empty()) KalemleriOku(document);
-    const auto list = line ? mailListOfWarehouse(document.Query2, line->receivingWarehouse) : MailList{};
+    const auto list = line ? mailListOfWarehouse(document.Query2, line->rest->receivingWarehouse) : MailList{};
     port<DocumentPrintingPort>().Bas(document, operation, line, line ? &list : nullptr);
 }
 

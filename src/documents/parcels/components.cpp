@@ -46,7 +46,8 @@ void requireCard(const std::string& code) {
 }
 
 SqlText ofConfiguration(std::string_view column, const TGnlKalem& head) {
-    return company().EsnekYapi && head.card->EsnekMi ? sql(" And {} = {}", sqlName(column), head.YAPKOD) : SqlText{};
+    return company().EsnekYapi && head.card->EsnekMi ? sql(" And {} = {}", sqlName(column), head.rest->YAPKOD)
+                                                     : SqlText{};
 }
 
 bool isFreeOfVat(const TGnlUst& header) {
@@ -55,15 +56,16 @@ bool isFreeOfVat(const TGnlUst& header) {
 }
 
 void setQuantities(const TGnlKalem& head, const ParcelComponent& component, TGnlKalem& line) {
-    const double parcels = head.StHar_GCMik2 + head.KKMalF;
-    line.StHar_GCMik = component.quantity * parcels;
-    line.StHar_MalFisk = component.freeGoods != 0 ? component.freeGoods * parcels : component.quantity * head.KKMalF;
+    const double parcels = head.rest->StHar_GCMik2 + head.rest->KKMalF;
+    line.rest.edit().StHar_GCMik = component.quantity * parcels;
+    line.rest.edit().StHar_MalFisk =
+        component.freeGoods != 0 ? component.freeGoods * parcels : component.quantity * head.rest->KKMalF;
 }
 
 void takeShareOfPrice(const TGnlKalem& head, const ParcelComponent& component, TGnlKalem& line) {
     const double share = component.quantity == 0 ? 0 : component.share / 100 / component.quantity;
-    if (head.StHar_DovTip != 0) {
-        line.StHar_DovTip = head.StHar_DovTip;
+    if (head.rest->StHar_DovTip != 0) {
+        line.rest.edit().StHar_DovTip = head.rest->StHar_DovTip;
         line.StHar_DovFiat = share * head.StHar_DovFiat;
         line.StHar_BF = head.StHar_DovFiat == 0 ? 0 : share * head.StHar_BF;
     } else if (head.StHar_BF > 0) {
@@ -83,13 +85,13 @@ void takeOwnPrice(const TGnlUst& header, TGnlKalem& line) {
     const int given = header.Cari.LISTE_FIATI;
     const int number = given >= 1 && given <= priceLists ? given : 1;
     line.StHar_BF = line.card->Fiyatlar[number];
-    line.StHar_DovTip = line.card->DOVTIP;
+    line.rest.edit().StHar_DovTip = line.card->DOVTIP;
     if (!company().FiatSistemi) return;
 
     const ListPrice listed =
-        StokFiyatGetir({priceSide(header), line.Stok_Kodu, header.CARI_KODU, header.TARIH, number});
+        StokFiyatGetir({priceSide(header), line.rest->Stok_Kodu, header.CARI_KODU, header.TARIH, number});
     line.StHar_BF = listed.price;
-    line.StHar_DovTip = listed.CurrencyType.value_or(line.card->DOVTIP);
+    line.rest.edit().StHar_DovTip = listed.CurrencyType.value_or(line.card->DOVTIP);
 }
 
 void setPrice(const TGnlUst& header, const TGnlKalem& head, const ParcelComponent& component, TGnlKalem& line) {
@@ -101,24 +103,27 @@ void setPrice(const TGnlUst& header, const TGnlKalem& head, const ParcelComponen
     if (!faturaSwitch("KOLIBILESENFIYAT")) return;
     line.StHar_BF = head.StHar_BF;
     if (line.card->DOVTIP == 0) return;
-    line.StHar_DovTip = head.StHar_DovTip;
+    line.rest.edit().StHar_DovTip = head.rest->StHar_DovTip;
     line.StHar_DovFiat = head.StHar_DovFiat;
 }
 
 void inheritFields(const TGnlKalem& head, TGnlKalem& line) {
-    const auto inherit = [&](auto... fields) { ((line.*fields = head.*fields), ...); };
-    using Line = TGnlKalem;
-    inherit(&Line::Sube_Kodu, &Line::Depo_Kodu, &Line::receivingWarehouse, &Line::documentLetter,
-            &Line::StHar_Sip_Turu);
-    inherit(&Line::SatIsk, &Line::KOSULKODU, &Line::KOSULTARIHI, &Line::FIYATTARIHI, &Line::StHar_OdeGun);
-    inherit(&Line::EKALAN, &Line::EKALAN1, &Line::Muh_Kodu, &Line::Proje_Kodu, &Line::referenceCode);
-    inherit(&Line::StHar_Tarih, &Line::STHAR_TESTAR, &Line::actualDate);
+    line.Sube_Kodu = head.Sube_Kodu;
+    line.SatIsk = head.SatIsk;
+    line.StHar_OdeGun = head.StHar_OdeGun;
+    auto& rest = line.rest.edit();
+    const auto inherit = [&](auto... fields) { ((rest.*fields = head.rest.get().*fields), ...); };
+    using Rest = LineRest;
+    inherit(&Rest::Depo_Kodu, &Rest::receivingWarehouse, &Rest::documentLetter, &Rest::StHar_Sip_Turu);
+    inherit(&Rest::KOSULKODU, &Rest::KOSULTARIHI, &Rest::FIYATTARIHI);
+    inherit(&Rest::EKALAN, &Rest::EKALAN1, &Rest::Muh_Kodu, &Rest::Proje_Kodu, &Rest::referenceCode);
+    inherit(&Rest::StHar_Tarih, &Rest::STHAR_TESTAR, &Rest::actualDate);
 }
 
 void takeConditionPrice(const LineTerms& terms, TGnlKalem& line) {
     line.StHar_BF = terms.price;
-    if (line.StHar_DovTip == 0 || terms.currency == 0) return;
-    line.StHar_DovTip = terms.currency;
+    if (line.rest->StHar_DovTip == 0 || terms.currency == 0) return;
+    line.rest.edit().StHar_DovTip = terms.currency;
     line.StHar_DovFiat = std::exchange(line.StHar_BF, 0);
 }
 
@@ -133,18 +138,18 @@ void applyConditions(TGnlFat& document, TGnlKalem& line) {
     const int discounts = document.Prm.MAL_BAZI_ISKONTOSU.on() ? document.Prm.KADEMELI : 0;
     for (int n = 1; n <= std::min(discounts, line.SatIsk.size()); ++n) {
         line.SatIsk[n] = terms.discounts[n];
-        line.SatIskTipi[n] = terms.discountTypes[n];
-        line.Isk_Flag = terms.firstDiscountIsAmount;
+        line.rest.edit().SatIskTipi[n] = terms.discountTypes[n];
+        line.rest.edit().Isk_Flag = terms.firstDiscountIsAmount;
     }
     if (isRealDate(terms.dueDate) && terms.dueDate >= header.TARIH) {
-        line.VADE_TARIHI = terms.dueDate;
+        line.rest.edit().VADE_TARIHI = terms.dueDate;
         line.StHar_OdeGun = narrow<std::int16_t>(truncated(terms.dueDate.days() - header.TARIH.days()));
     }
 }
 
 void applyDefinitionsTerms(const ParcelComponent& component, TGnlKalem& line) {
-    if (!component.project.empty()) line.Proje_Kodu = component.project;
-    line.TutarHaric = component.withoutDiscounts;
+    if (!component.project.empty()) line.rest.edit().Proje_Kodu = component.project;
+    line.rest.edit().TutarHaric = component.withoutDiscounts;
     if (component.withoutDiscounts) line.SatIsk = {};
     if (component.discountRate > 0 && IsSwitchOn("KARMAKOLI", "ISKORAN")) line.SatIsk[1] = component.discountRate;
 }
@@ -155,7 +160,7 @@ std::vector<ParcelComponent> parcelComponents(const TGnlKalem& head) {
     TXQuery query;
     query.RightChecking = false;
     std::vector<ParcelComponent> components;
-    for (auto& row : query.rows(sql("Select * From StokKoli Where KoliStok_Kodu = {}{}", head.Stok_Kodu,
+    for (auto& row : query.rows(sql("Select * From StokKoli Where KoliStok_Kodu = {}{}", head.rest->Stok_Kodu,
                                     ofConfiguration("KOLIYAPKOD", head)))) {
         requireCard(row["BILESENSTOK_KODU"].AsString());
         if (isYes(row, "BILGIAMACLI")) break;
@@ -167,7 +172,7 @@ std::vector<ParcelComponent> parcelComponents(const TGnlKalem& head) {
 void deriveFromHead(TGnlFat& document, const TGnlKalem& head, const ParcelComponent& component, TGnlKalem& line) {
     if (isFreeOfVat(document.Ust)) line.StHar_KDV = 0;
     if (component.takesHeadsVat) line.StHar_KDV = head.StHar_KDV;
-    if (document.Prm.FARKLI_BIRIMDEN_GIRI.on()) line.OLCUBR = head.OLCUBR;
+    if (document.Prm.FARKLI_BIRIMDEN_GIRI.on()) line.rest.edit().OLCUBR = head.rest->OLCUBR;
     setQuantities(head, component, line);
     setPrice(document.Ust, head, component, line);
     inheritFields(head, line);
@@ -177,17 +182,18 @@ void deriveFromHead(TGnlFat& document, const TGnlKalem& head, const ParcelCompon
 }
 
 void linkToOrder(const TGnlKalem& head, DocumentKind kind, TGnlKalem& line) {
-    if (head.StHar_SipNum.empty()) return;
+    if (head.rest->StHar_SipNum.empty()) return;
     const char orderCode = codeOf(SatisBelgesiMi(kind) ? DocumentKind::salesOrder : DocumentKind::purchaseOrder);
-    const SqlText ofOrder = sql("From Sipatra Where Fisno = {} And Sthar_Ftirsip = {}", head.StHar_SipNum, orderCode);
+    const SqlText ofOrder =
+        sql("From Sipatra Where Fisno = {} And Sthar_Ftirsip = {}", head.rest->StHar_SipNum, orderCode);
     const SqlText orderedHead = sql("Select IncKeyno {} And Stok_Kodu = {}{} And Stra_SipKont = {}", ofOrder,
-                                    head.Stok_Kodu, ofConfiguration("YAPKOD", head), head.Stra_SipKont);
+                                    head.rest->Stok_Kodu, ofConfiguration("YAPKOD", head), head.Stra_SipKont);
     TXQuery row;
     row.RightChecking = false;
-    if (!row.OpenSQL(sql("Select Stra_SipKont {} And Stok_Kodu = {} And L_Yedek9 In ({})", ofOrder, line.Stok_Kodu,
-                         orderedHead)))
+    if (!row.OpenSQL(sql("Select Stra_SipKont {} And Stok_Kodu = {} And L_Yedek9 In ({})", ofOrder,
+                         line.rest->Stok_Kodu, orderedHead)))
         return;
-    line.StHar_SipNum = head.StHar_SipNum;
+    line.rest.edit().StHar_SipNum = head.rest->StHar_SipNum;
     line.Stra_SipKont = row["Stra_SipKont"].AsInteger();
 }
 

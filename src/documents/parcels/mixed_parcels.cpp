@@ -15,7 +15,7 @@ std::vector<int> linkedLines(const TGnlFat& document, std::int32_t link, std::op
     const LineSequence& lines = document.Kalemler.Liste;
     const bool byPlace = first && (document.KarmaKoliSirali() || link == unsavedParcelLink);
     std::vector<int> indexes;
-    for (int index = byPlace ? *first : 0; index < lines.size() && !(byPlace && lines[index].KoliStok); ++index)
+    for (int index = byPlace ? *first : 0; index < lines.size() && !(byPlace && lines[index].rest->KoliStok); ++index)
         if (lines[index].parcelLink == link) indexes.push_back(index);
     return indexes;
 }
@@ -23,9 +23,9 @@ std::vector<int> linkedLines(const TGnlFat& document, std::int32_t link, std::op
 TGnlKalem newComponentLine(TGnlFat& document, const ParcelComponent& component) {
     TGnlKalem line;
     if (!StokKartiniKaleme(document, component.stockCode, line)) throw EAbort{};
-    line.KoliStok = false;
+    line.rest.edit().KoliStok = false;
     line.parcelLink = unsavedParcelLink;
-    if (company().EsnekYapi) line.YAPKOD = component.configuration;
+    if (company().EsnekYapi) line.rest.edit().YAPKOD = component.configuration;
     return line;
 }
 
@@ -41,7 +41,8 @@ void buildComponents(TGnlFat& document, const TGnlKalem& head, DocumentKind kind
 }
 
 bool standsFor(const TGnlKalem& line, const ParcelComponent& component) {
-    return line.Stok_Kodu == component.stockCode && (!company().EsnekYapi || line.YAPKOD == component.configuration);
+    return line.rest->Stok_Kodu == component.stockCode &&
+           (!company().EsnekYapi || line.rest->YAPKOD == component.configuration);
 }
 
 /// A component that has no line stays without one.
@@ -88,7 +89,7 @@ void KarmaKoliIsle(TGnlFat& document, const TGnlKalem& head, ParcelMode mode, Do
 
 void KarmaKoliSil(TGnlFat& document, int index) {
     const TGnlKalem* head = document.Kalemler.Kalem(index);
-    if (!head || !head->KoliStok) return;
+    if (!head || !head->rest->KoliStok) return;
     const std::int32_t link = head->INCKEYNO;
     deleteLine(document, index);
     // A head without a key was never given components, and the link 0 is that of every plain line.

@@ -93,10 +93,10 @@ private:
         if (session().Proje) movement.PROJE_KODU = header_.Proje_Kodu;
 
         const auto& lines = document_.Kalemler.Liste;
-        if (!lines.empty() && faturaSwitch("RAPORKODU2")) movement.RAPOR_KODU2 = lines[0].referenceCode;
+        if (!lines.empty() && faturaSwitch("RAPORKODU2")) movement.RAPOR_KODU2 = lines[0].rest->referenceCode;
         if (!lines.empty() && document_.Prm.DOVIZ_TAKIP.on() &&
             (header_.GENELTOPLAM != header_.KDV || header_.Cari.trackingCurrency == 0)) {
-            movement.DOVIZ_TURU = narrow<std::uint8_t>(lines[0].StHar_DovTip);
+            movement.DOVIZ_TURU = narrow<std::uint8_t>(lines[0].rest->StHar_DovTip);
             movement.DOVIZ_TUTAR = header_.DovizTut;
         }
         return movement;

@@ -49,8 +49,8 @@ Parts projects(const TGnlFat& document, const TGnlUst& header, const AccountPost
     const bool vatApart = !CariHesapKoduGetir(document, header).empty();
     TRecordTree<Instalment> groups;
     for (const auto& line : document.Kalemler.EskiListe)
-        if (!line.KoliStok && !line.flags.has(LineFlag::deleted))
-            groups.Add(line.Proje_Kodu, {.projectCode = line.Proje_Kodu}).amount +=
+        if (!line.rest->KoliStok && !line.flags.has(LineFlag::deleted))
+            groups.Add(line.rest->Proje_Kodu, {.projectCode = line.rest->Proje_Kodu}).amount +=
                 KalemZodTutari(line, posting, vatApart);
 
     Parts parts;

@@ -45,7 +45,7 @@ void fillRow(TXQuery& row, const TGnlFat& document, const CashMovement& movement
     if (session().Proje) row["Proje_Kodu"] = document.Ust.Proje_Kodu;
 
     const auto& lines = document.Kalemler.Liste;
-    if (!lines.empty() && movement.currency == lines[0].StHar_DovTip && source.DovizTut > 0) {
+    if (!lines.empty() && movement.currency == lines[0].rest->StHar_DovTip && source.DovizTut > 0) {
         row["Kur"] = movement.amount / source.DovizTut;
         row["DovizTut"] = source.DovizTut;
     }

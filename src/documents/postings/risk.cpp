@@ -158,8 +158,8 @@ private:
     double undeliveredAmount() const {
         double amount = 0;
         for (const auto& line : document_.Kalemler.EskiListe) {
-            const double delivered = document_.kind() == salesOrder ? line.FIRMA_DOVTUT : 0;
-            amount += (line.StHar_GCMik - delivered) * line.StHar_NF * (1 + line.StHar_KDV / 100);
+            const double delivered = document_.kind() == salesOrder ? line.rest->FIRMA_DOVTUT : 0;
+            amount += (line.rest->StHar_GCMik - delivered) * line.StHar_NF * (1 + line.StHar_KDV / 100);
         }
         return amount;
     }

@@ -25,11 +25,11 @@ SqlText cardStatement(PriceKind kind, std::string_view stockCode) {
 double KalemMaliyetFiyati(TGnlFat& document, TXQuery& query, TGnlKalem& line, DateTime date, bool stored) {
     if (stored) return line.Yed_Bf;
     const auto kind = kindOfMethod(document.Prm.MALIYET_TIPI);
-    if (!query.OpenSQL(cardStatement(kind, line.Stok_Kodu))) return 0;
+    if (!query.OpenSQL(cardStatement(kind, line.rest->Stok_Kodu))) return 0;
 
     const CardPriceRequest request{.kind = kind,
-                                   .scope = {line.Stok_Kodu, FiscalYearStart(BasAyGetir()), date},
-                                   .quantity = line.StHar_GCMik,
+                                   .scope = {line.rest->Stok_Kodu, FiscalYearStart(BasAyGetir()), date},
+                                   .quantity = line.rest->StHar_GCMik,
                                    .document = PricedDocument{BelgeCariKodu(document.Ust), document.Ust.TARIH}};
     return line.Yed_Bf = StokKartiFiyatBilgisi(query, request).unitCost;
 }
@@ -39,7 +39,7 @@ double EczaciFiyati(const TGnlKalem& line, const TGnlUst& header, double fallbac
     const auto setting = session().CustomPrm.ReadString("FATURA", "ECZACIFATURASI_FIYAT");
     const int number = narrow<int>(tryParseInteger(setting).value_or(1));
     if (!company().FiatSistemi) return line.card->Fiyatlar[number];
-    return StokFiyatGetir({PriceSide::sale, line.Stok_Kodu, {}, header.FIYATTARIHI, number}).price;
+    return StokFiyatGetir({PriceSide::sale, line.rest->Stok_Kodu, {}, header.FIYATTARIHI, number}).price;
 }
 
 std::string BelgeCariKodu(const TGnlUst& header) {

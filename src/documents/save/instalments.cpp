@@ -122,7 +122,7 @@ bool averagesDueDays(const TGnlFat& document) {
 int OdemeGunuGetir(const TGnlFat& document) {
     if (averagesDueDays(document)) return narrow<int>(truncated(OrtalamaVadeGunu(document)));
     const auto& lines = document.Kalemler.Liste;
-    const bool inCurrency = document.Ust.Cari.DOVIZLIMI == 'E' && !lines.empty() && lines[0].StHar_DovTip != 0;
+    const bool inCurrency = document.Ust.Cari.DOVIZLIMI == 'E' && !lines.empty() && lines[0].rest->StHar_DovTip != 0;
     return inCurrency ? 0 : document.Ust.ODEMEGUNU;
 }
 

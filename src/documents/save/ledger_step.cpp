@@ -15,9 +15,10 @@ constexpr int enterLineAccountMessage = 1556;
 constexpr int ledgerPostedMessage = 1557;
 
 bool lacksAccount(const TGnlKalem& line, const TFatuPrm& parameters) {
-    if (!line.Muh_Kodu.empty()) return false;
-    if (HizliStokKoduMu(line.Stok_Kodu) && parameters.quickLinesNeedAccount.on()) return true;
-    return !HizliStokKoduMu(line.Stok_Kodu) && parameters.linesHaveReference.on() && line.referenceCode.empty();
+    if (!line.rest->Muh_Kodu.empty()) return false;
+    if (HizliStokKoduMu(line.rest->Stok_Kodu) && parameters.quickLinesNeedAccount.on()) return true;
+    return !HizliStokKoduMu(line.rest->Stok_Kodu) && parameters.linesHaveReference.on() &&
+           line.rest->referenceCode.empty();
 }
 
 void requireLineAccounts(TGnlFat& document) {

@@ -68,7 +68,7 @@ void SatirAciklamalariniSil(TGnlFat& document, const TGnlUst& header) {
 void KalemDetaylariniSil(TGnlFat& document, const TGnlKalem& line) {
     const auto branch = isOrderOfAllBranches(document.Ust) ? SqlText{} : document.SubeFiltresi();
     deleteRows(document, sql("Delete From KALEMDETAY\r\n Where TabloTipi = {}\r\n And RefIncKeyNo = {}\r\n{}",
-                             KalemDetayTabloTipi(line.StHar_FtIrSip), line.INCKEYNO, branch));
+                             KalemDetayTabloTipi(line.rest->StHar_FtIrSip), line.INCKEYNO, branch));
 }
 
 void SatirAciklamasiYaz(TGnlFat& document, const TGnlKalem& line, bool noLog) {

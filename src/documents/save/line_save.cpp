@@ -13,8 +13,8 @@ namespace {
 /// What the stored row of a changed line knows better than its snapshot.
 constexpr RecordColumn<TGnlKalem> storedBranch[] = {column<&TGnlKalem::Sube_Kodu>("Sube_Kodu")};
 constexpr RecordColumn<TGnlKalem> storedDeliveries[] = {
-    column<&TGnlKalem::FIRMA_DOVTUT>("FIRMA_DOVTUT"),
-    column<&TGnlKalem::FIRMA_DOVMAL>("FIRMA_DOVMAL"),
+    column<&TGnlKalem::rest, &LineRest::FIRMA_DOVTUT>("FIRMA_DOVTUT"),
+    column<&TGnlKalem::rest, &LineRest::FIRMA_DOVMAL>("FIRMA_DOVMAL"),
 };
 
 constexpr int lineMissingMessage = 1477;
@@ -161,7 +161,7 @@ private:
                                                         header.CARI_KODU, header.FATIRS_NO)
                                      : rows_.IdentityValue;
         if (key > 0) return key;
-        document_.HataForm.addError(copy.Stok_Kodu.str() + documentMessage(noLineKeyMessage));
+        document_.HataForm.addError(copy.rest->Stok_Kodu.str() + documentMessage(noLineKeyMessage));
         abortSave();
     }
 

@@ -38,7 +38,7 @@ bool agree(const TGnlUst& one, const TGnlUst& other) {
 std::string linkedDispatchNote(const TGnlFat& document) {
     if (document.has(DocumentOption::convertingDispatchNote) && isDispatchNote(document.EskiUst.Tip))
         return document.EskiUst.FATIRS_NO;
-    return isInvoice(document.kind()) ? document.Kalemler.IlkKalem().IRSALIYE_NO.str() : std::string{};
+    return isInvoice(document.kind()) ? document.Kalemler.IlkKalem().rest->IRSALIYE_NO.str() : std::string{};
 }
 
 /// Posts a document's total to the account, whole or in parts.

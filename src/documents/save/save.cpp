@@ -100,7 +100,8 @@ private:
     bool hasReceivingWarehouses() {
         if (kind() != transfer || !has(DocumentOption::madeFromOrder) || has(DocumentOption::enteredByClient) ||
             !LocalDepoMu(document_.Query2, header_.GelSube_Kodu) ||
-            std::ranges::count(document_.Kalemler.Liste, 0, &TGnlKalem::receivingWarehouse) == 0)
+            std::ranges::count(document_.Kalemler.Liste, 0,
+                               [](const TGnlKalem& line) { return line.rest->receivingWarehouse; }) == 0)
             return true;
         document_.HataForm.warn(documentMessage(noReceivingWarehouseMessage));
         return false;
@@ -130,7 +131,7 @@ private:
             written.GenIskOran[3] = header_.BOLGE_FARKI_ISK;
         if (DepoBelgesiMi(kind())) written.TIPI = ft_Bos;
         written.Yedek = UstDurumHarfi(document_);
-        written.DovizTip = document_.Kalemler.IlkKalem().StHar_DovTip;
+        written.DovizTip = document_.Kalemler.IlkKalem().rest->StHar_DovTip;
         if (prm_.KDVEKLENSIN.on() && isInvoice(kind())) written.BRUTTUTAR += std::exchange(written.KDV, 0);
         return pass;
     }

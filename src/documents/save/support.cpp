@@ -26,10 +26,12 @@ const char* configurationColumn(DocumentKind kind) {
 bool KarisikDovizliMi(const TGnlFat& document) {
     const auto& lines = document.Kalemler.Liste;
     if (!document.Prm.DOVIZ_TAKIP.on() || lines.empty()) return false;
-    const auto currency = lines[0].StHar_DovTip;
+    const auto currency = lines[0].rest->StHar_DovTip;
     if (currency == 0 || lines[0].StHar_DovFiat <= 0) return false;
 
-    const auto count = [&](std::int32_t wanted) { return std::ranges::count(lines, wanted, &TGnlKalem::StHar_DovTip); };
+    const auto count = [&](std::int32_t wanted) {
+        return std::ranges::count(lines, wanted, [](const TGnlKalem& line) { return line.rest->StHar_DovTip; });
+    };
     return count(0) > 0 && count(0) + count(currency) == lines.size();
 }
 
@@ -58,7 +60,7 @@ bool SevkiyatVarMi(TXQuery& query, std::string_view orderNumber) {
 double PuanToplami(const TGnlFat& document, bool paidInPoints) {
     double points = 0;
     for (const auto& line : document.Kalemler.Liste)
-        points += std::max(paidInPoints ? line.card->PuanDeger : line.card->BirimPuan, 0.0) * line.StHar_GCMik;
+        points += std::max(paidInPoints ? line.card->PuanDeger : line.card->BirimPuan, 0.0) * line.rest->StHar_GCMik;
     return points;
 }
 

@@ -94,7 +94,7 @@ std::vector<TTahsilatRec> collectOnTheSpot(TGnlFat& invoice) {
                              .FATIRS_NO = header.FATIRS_NO,
                              .Proje_Kodu = header.Proje_Kodu,
                              .Pla_kodu = header.Pla_kodu,
-                             .referenceCode = invoice.Kalemler.IlkKalem().referenceCode,
+                             .referenceCode = invoice.Kalemler.IlkKalem().rest->referenceCode,
                              .KS_KODU = header.KS_KODU,
                              .TARIH = header.TARIH};
     auto collections = port<QuickCollectionPort>().HizliTahsilatFormuAc(input);

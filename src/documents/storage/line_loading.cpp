@@ -35,13 +35,13 @@ bool takesListPrices(const TGnlFat& document) {
 /// The fourth price of a list in a currency is the one in that currency.
 void takeListPrice(const TGnlFat& document, TGnlKalem& line) {
     const auto& header = document.Ust;
-    const auto listed =
-        StokFiyatGetir({PriceSide::sale, line.Stok_Kodu, header.CARI_KODU, header.TARIH, header.Cari.LISTE_FIATI});
-    line.StHar_DovTip = listed.CurrencyType.value_or(0);
+    const auto listed = StokFiyatGetir(
+        {PriceSide::sale, line.rest->Stok_Kodu, header.CARI_KODU, header.TARIH, header.Cari.LISTE_FIATI});
+    line.rest.edit().StHar_DovTip = listed.CurrencyType.value_or(0);
     line.StHar_DovFiat = listed.Price4;
-    const bool converted = document.Prm.DOVIZ_TAKIP.on() && line.StHar_DovTip != 0;
+    const bool converted = document.Prm.DOVIZ_TAKIP.on() && line.rest->StHar_DovTip != 0;
     line.Yed_Bf = line.StHar_BF =
-        converted ? KurDegeriAl(line.StHar_DovTip, header.TARIH) * listed.Price4 : listed.price;
+        converted ? KurDegeriAl(line.rest->StHar_DovTip, header.TARIH) * listed.Price4 : listed.price;
 }
 
 /// Makes the lines of a document from their rows.
@@ -67,7 +67,9 @@ public:
 private:
     using RowKey = std::pair<LineTable, std::int32_t>;
 
-    static RowKey rowOf(const TGnlKalem& line) { return {KalemDetayTabloTipi(line.StHar_FtIrSip), line.INCKEYNO}; }
+    static RowKey rowOf(const TGnlKalem& line) {
+        return {KalemDetayTabloTipi(line.rest->StHar_FtIrSip), line.INCKEYNO};
+    }
 
     bool loadLine(const TXKavSet& row) {
         TGnlKalem line;
@@ -92,15 +94,16 @@ private:
     void readRow(const TXKavSet& row, TGnlKalem& line) const {
         const bool parcelHead = KarmaKoliKullanilirMi() && storedParcelLink(row) == parcelHeadLink;
         line.flags.add(LineFlag::joinedColumns);
-        line.KoliStok = parcelHead;
+        line.rest.edit().KoliStok = parcelHead;
         KalemiVeriKumesindenOku(row, line);
-        line.KoliStok = parcelHead;
+        line.rest.edit().KoliStok = parcelHead;
 
         // The card's factor may have changed since.
-        if (TGnlKalem::isFurtherUnit(line.OLCUBR) && line.Cevrim > 0) line.setFactorOfUnit(line.OLCUBR, line.Cevrim);
+        if (TGnlKalem::isFurtherUnit(line.rest->OLCUBR) && line.rest->Cevrim > 0)
+            line.setFactorOfUnit(line.rest->OLCUBR, line.rest->Cevrim);
         if (isOrderOrOffer(document_.kind())) {
-            line.TesMik = line.FIRMA_DOVTUT;
-            line.TesMFMik = line.FIRMA_DOVMAL;
+            line.rest.edit().TesMik = line.rest->FIRMA_DOVTUT;
+            line.rest.edit().TesMFMik = line.rest->FIRMA_DOVMAL;
         }
     }
 
@@ -108,7 +111,7 @@ private:
         line.IncKeyNo2 = KalemIncKeyNoBul(document_, work_, partner_->Tip, line.Sira, partner_->Yedek,
                                           partner_->CARI_KODU, partner_->FATIRS_NO);
         if (line.IncKeyNo2 > 0) return true;
-        document_.HataForm.warn(documentMessage(itemLabel) + line.Stok_Kodu.str() + crlf +
+        document_.HataForm.warn(documentMessage(itemLabel) + line.rest->Stok_Kodu.str() + crlf +
                                 documentMessage(noPartnerMessage));
         return false;
     }
@@ -138,7 +141,7 @@ bool KalemleriOku(TGnlFat& document, bool allBranches) {
 
     if (takesListPrices(document)) ToplamlariHesapla(document);
     if (isWarehouseSlip(document.kind()))
-        document.Ust.IlkKalemAciklama = trim(document.Kalemler.IlkKalem().StHar_Aciklama);
+        document.Ust.IlkKalemAciklama = trim(document.Kalemler.IlkKalem().rest->StHar_Aciklama);
     return true;
 }
 

@@ -15,7 +15,7 @@ constexpr double wholeRate = 100;
 /// Read with the line, and written by rules of their own.
 constexpr RecordColumn<TGnlKalem> loadedColumns[] = {
     column<&TGnlKalem::INCKEYNO>("INCKEYNO"),
-    column<&TGnlKalem::VADE_TARIHI>("VADE_TARIHI"),
+    column<&TGnlKalem::rest, &LineRest::VADE_TARIHI>("VADE_TARIHI"),
 };
 
 void readFirstDiscount(double stored, TGnlKalem& line) {
@@ -23,26 +23,27 @@ void readFirstDiscount(double stored, TGnlKalem& line) {
     const double scale = session().YTLSirket() ? rateScale : oldRateScale;
     const bool scaled = stored <= wholeRate / scale;
     line.SatIsk[1] = scaled ? roundSignificant(stored * scale, rateDecimals) : stored;
-    line.Isk_Flag = session().YTLSirket() ? !scaled : line.SatIsk[1] > wholeRate;
+    line.rest.edit().Isk_Flag = session().YTLSirket() ? !scaled : line.SatIsk[1] > wholeRate;
 }
 
 void readQuantities(const TXKavSet& row, TGnlKalem& line) {
-    line.StHar_GCMik2 = line.BolgeFark = line.loadedGCMik2 = row["STHAR_GCMIK2"].AsFloat();
-    if (line.KoliStok) {
-        line.KKMalF = row["KKMALF"].AsFloat();
-        line.StHar_GCMik2 -= line.KKMalF;
+    line.rest.edit().StHar_GCMik2 = line.rest.edit().BolgeFark = line.loadedGCMik2 = row["STHAR_GCMIK2"].AsFloat();
+    if (line.rest->KoliStok) {
+        line.rest.edit().KKMalF = row["KKMALF"].AsFloat();
+        line.rest.edit().StHar_GCMik2 -= line.rest->KKMalF;
         return;
     }
     // A billed dispatch note moves no stock any more, and has parked its quantities.
-    const bool parked = isBilledDispatchNote(BelgeTipiIndeksi(line.StHar_FtIrSip, spareLetter::none, false));
-    line.StHar_MalFisk = row[parked ? "F_YEDEK4" : "STHAR_MALFISK"].AsFloat();
-    line.StHar_GCMik = row[parked ? "F_YEDEK3" : "STHAR_GCMIK"].AsFloat() - line.StHar_MalFisk;
+    const bool parked = isBilledDispatchNote(BelgeTipiIndeksi(line.rest->StHar_FtIrSip, spareLetter::none, false));
+    line.rest.edit().StHar_MalFisk = row[parked ? "F_YEDEK4" : "STHAR_MALFISK"].AsFloat();
+    line.rest.edit().StHar_GCMik = row[parked ? "F_YEDEK3" : "STHAR_GCMIK"].AsFloat() - line.rest->StHar_MalFisk;
 }
 
 void readDescriptions(const TXKavSet& row, TGnlKalem& line) {
-    if (const auto name = row.FindField("CLC_DEPO_ISMI"); name && line.documentLetter == spareLetter::localTransfer)
-        line.CLC_DEPO_ISMI = name->AsString();
-    if (const auto description = row.FindField("CLC_YAPACIK")) line.CLC_YAPACIK = description->AsString();
+    if (const auto name = row.FindField("CLC_DEPO_ISMI");
+        name && line.rest->documentLetter == spareLetter::localTransfer)
+        line.rest.edit().CLC_DEPO_ISMI = name->AsString();
+    if (const auto description = row.FindField("CLC_YAPACIK")) line.rest.edit().CLC_YAPACIK = description->AsString();
 }
 
 void openEmpty(TXQuery& query, const std::string& table, std::vector<std::string> keys) {
@@ -55,7 +56,7 @@ void openEmpty(TXQuery& query, const std::string& table, std::vector<std::string
 
 double storedFirstDiscount(const TGnlKalem& line) {
     const double discount = line.SatIsk[1];
-    if (session().YTLSirket()) return line.Isk_Flag ? discount : discount / rateScale;
+    if (session().YTLSirket()) return line.rest->Isk_Flag ? discount : discount / rateScale;
     return discount > wholeRate ? discount : discount / oldRateScale;
 }
 
@@ -66,10 +67,10 @@ void KalemiVeriKumesindenOku(const TXKavSet& row, TGnlKalem& line, bool clear) {
     readFirstDiscount(row["STHAR_SATISK"].AsFloat(), line);
     readColumns(row, line, loadedColumns);
     line.Yed_Bf = line.StHar_BF;
-    line.KoliStok = line.parcelLink == parcelHeadLink;
-    if (company().EsnekYapi) line.YAPKOD = row["YAPKOD"].AsString();
+    line.rest.edit().KoliStok = line.parcelLink == parcelHeadLink;
+    if (company().EsnekYapi) line.rest.edit().YAPKOD = row["YAPKOD"].AsString();
     if (line.flags.has(LineFlag::joinedColumns)) readDescriptions(row, line);
-    if (line.EKALAN_NEDEN == '1') line.card.edit().MALADI = line.EKALAN;
+    if (line.rest->EKALAN_NEDEN == '1') line.card.edit().MALADI = line.rest->EKALAN;
 }
 
 bool KalemOkuIncKeyNo(TXQuery& query, bool ofOrders, TGnlKalem& line, std::int32_t key) {
@@ -84,14 +85,15 @@ void SatirAciklamaOku(TXQuery& query, TGnlKalem& line) {
     line.notes.clear();
     if (query.OpenSQL(sql("Select * From SSATIRAC\r\nWhere Sube_Kodu={}\r\nAnd BgTip = {}\r\nAnd FatNo = {}\r\n"
                           "And CKod = {}\r\nAnd SiraNo = {}",
-                          line.Sube_Kodu, line.StHar_FtIrSip, line.FisNo, line.StHar_Aciklama, line.Sira)))
+                          line.Sube_Kodu, line.rest->StHar_FtIrSip, line.rest->FisNo, line.rest->StHar_Aciklama,
+                          line.Sira)))
         readColumns(query, line.notes.edit(), lineNoteColumns());
     // Every line of such a document has a row, most of them empty.
     line.notes.dropIfEmpty();
 }
 
 void KalemDetayOku(TXQuery& query, TGnlKalem& line) {
-    const auto table = KalemDetayTabloTipi(line.StHar_FtIrSip);
+    const auto table = KalemDetayTabloTipi(line.rest->StHar_FtIrSip);
     line.details.clear();
     if (!query.OpenSQL(
             sql("Select * From KALEMDETAY\r\nWhere Sube_Kodu={}\r\nAnd TabloTipi = {}\r\nAnd RefIncKeyNo = {}",

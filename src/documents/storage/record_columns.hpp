@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/containers/shared_record.hpp"
 #include "core/data/dataset.hpp"
 #include "core/parameters/numbered.hpp"
 #include "platform/base/checked.hpp"
@@ -118,6 +119,26 @@ struct MemberColumn<member> {
     }
 };
 
+/// A member of a part that copies of the record share: reading it into the record takes a part of its own first.
+template <auto holder, auto member>
+struct SharedMemberColumn;
+
+template <typename Record, typename Part, SharedRecord<Part> Record::* holder, typename T, T Part::* member>
+struct SharedMemberColumn<holder, member> {
+    static constexpr int size = seriesSize<T>;
+
+    static void read(Record& record, int number, const TField* field, char fallback) {
+        auto& target = elementOf((record.*holder).edit().*member, number);
+        target = fieldValue<std::remove_reference_t<decltype(target)>>(field, fallback);
+    }
+    static db::Value value(const Record& record, int number) {
+        return storedValue(elementOf((record.*holder).get().*member, number));
+    }
+    static constexpr RecordColumn<Record> of(std::string_view name, int first, int last) {
+        return {name, first, last, &read, &value};
+    }
+};
+
 template <typename Record>
 void forEachColumn(RecordColumns<Record> columns, auto&& visit) {
     for (const auto& column : columns) {
@@ -142,6 +163,13 @@ constexpr auto column(std::string_view name) {
 template <auto member>
 constexpr auto column(std::string_view name, int number) {
     return detail::MemberColumn<member>::of(name, number, number);
+}
+
+/// The column of a member of a shared part, such as a line's rest, or the columns of a Numbered one.
+template <auto holder, auto member>
+constexpr auto column(std::string_view name) {
+    constexpr int size = detail::SharedMemberColumn<holder, member>::size;
+    return detail::SharedMemberColumn<holder, member>::of(name, size > 0 ? 1 : 0, size);
 }
 
 template <typename Record>

@@ -15,7 +15,7 @@ constexpr int noPointsMessage = 2071;
 using Line = TGnlKalem;
 
 constexpr RecordColumn<Line> cardColumns[] = {
-    column<&Line::Stok_Kodu>("STOK_KODU"),
+    column<&Line::rest, &LineRest::Stok_Kodu>("STOK_KODU"),
     column<&Line::BIRIM_AGIRLIK>("BIRIM_AGIRLIK"),
     column<&Line::Otvtut>("F_YEDEK1"),
 };
@@ -83,7 +83,7 @@ bool isLocked(const TXKavSet& card) {
 /// In a joined row the line's columns come first, and the card's of the same names end in _1.
 void readSharedNames(const TXKavSet& card, bool joined, Line& line) {
     const auto field = [&](const std::string& name) { return card[joined ? name + "_1" : name]; };
-    line.KoliStok = field("B_YEDEK7").AsInteger() == 1;
+    line.rest.edit().KoliStok = field("B_YEDEK7").AsInteger() == 1;
     LineCard& item = line.card.edit();
     item.BirimPuan = field("L_YEDEK9").AsInteger();
     item.PuanDeger = field("F_YEDEK4").AsFloat();
@@ -137,7 +137,7 @@ void readSwitchedTaxes(const TXKavSet& card, Line& line, LineCard& item) {
         item.Sigara = named("SIGARA_STOK").AsString() == "SIGARA";
     if (Kultur6Mi() && faturaSwitch("HOLDINGTAXSAHA")) item.holdingTax = named("HOLDINGTAXSAHA").AsFloat();
     if (SatirBaziTevkifatMi()) line.withholdingCode = named("SATIRBAZITEVKIFAT").AsString();
-    if (OtvBirimAgirlikMi() && line.Otvtut > 0) line.OTVFIYAT = line.BIRIM_AGIRLIK;
+    if (OtvBirimAgirlikMi() && line.Otvtut > 0) line.rest.edit().OTVFIYAT = line.BIRIM_AGIRLIK;
 }
 
 bool isExcludedComponent(const TGnlFat& document, const TXKavSet& row, std::string_view code) {
@@ -169,7 +169,7 @@ char lockFor(DocumentKind kind, const Line& line) {
 void applyAccountVat(const TGnlUst& header, bool salesSide, Line& line) {
     const char mode = header.Cari.musteribaziKdv;
     if (mode == 'E') {
-        line.StHar_KDV = CariStokKdvOrani(salesSide, header.CARI_KODU, line.Stok_Kodu, header.TARIH);
+        line.StHar_KDV = CariStokKdvOrani(salesSide, header.CARI_KODU, line.rest->Stok_Kodu, header.TARIH);
         LineCard& item = line.card.edit();
         (salesSide ? item.SatisKDVOran : item.AlisKDVOran) = line.StHar_KDV;
     }
@@ -228,7 +228,7 @@ bool StokKartiBilgileriniAl(TGnlFat& document, const std::string& code, TGnlKale
     takePrice(line, item, request.priceNumber);
     readSwitchedTaxes(*card, line, item);
     item.EsnekMi = company().EsnekYapi && (*card)["YAPILANDIR"].AsChar() == 'E';
-    line.TutarHaric = request.joinedRow && isExcludedComponent(document, *card, code);
+    line.rest.edit().TutarHaric = request.joinedRow && isExcludedComponent(document, *card, code);
     if (isExport(document.Ust.TIPI)) line.details.edit().STHAR_GTIP = (*card)["GUMRUKTARIFEKODU"].AsString();
     return true;
 }

@@ -15,7 +15,7 @@ void priceInCurrency(const TGnlFat& document, TGnlKalem& line) {
     line.StHar_BF = line.Yed_Bf = line.isPriceOnly() && SatisBelgesiMi(document.kind()) ? -price : price;
     line.loadedGCMik2 *= ratio;
     if (!FiyatFarkiKalemiMi(document, line)) line.Otvtut = ratio * document.Kalemler.OtvTutari(line);
-    if (line.Isk_Flag) line.SatIsk[1] *= ratio;
+    if (line.rest->Isk_Flag) line.SatIsk[1] *= ratio;
 }
 
 } // namespace

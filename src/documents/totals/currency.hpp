@@ -7,7 +7,7 @@
 namespace talvoren {
 
 inline bool DovizliKalemMi(const TGnlKalem& line) {
-    return line.StHar_DovTip > 0 && line.StHar_DovFiat != 0;
+    return line.rest->StHar_DovTip > 0 && line.StHar_DovFiat != 0;
 }
 bool DovizliKalemVarMi(const TGnlFat& document);
 

@@ -18,7 +18,7 @@ constexpr int regionalSlot = 3;
 
 /// How many times the line's price counts.
 double amountFactor(const TGnlKalem& line) {
-    return line.isPriceOnly() || line.KoliStok ? 1 : KalemToplamMiktar(line);
+    return line.isPriceOnly() || line.rest->KoliStok ? 1 : KalemToplamMiktar(line);
 }
 
 double KalemCarpani1(const TGnlKalem& line) {
@@ -43,7 +43,7 @@ double discounted(const TotalsPass& pass, double price, double rate) {
 }
 
 double regionalDiscountOf(const TGnlKalem& line) {
-    return line.BIRIM_AGIRLIK * line.BolgeFark;
+    return line.BIRIM_AGIRLIK * line.rest->BolgeFark;
 }
 
 void findGrossPrice(TotalsPass& pass, PricedLine& priced) {
@@ -61,13 +61,13 @@ void findGrossPrice(TotalsPass& pass, PricedLine& priced) {
 /// At the price that it is taken from: with VAT only where that still has it.
 double MalFazlasiIskontosu(const TotalsPass& pass, const PricedLine& priced) {
     const TGnlKalem& line = priced.line;
-    if (line.StHar_MalFisk == 0) return 0;
+    if (line.rest->StHar_MalFisk == 0) return 0;
     const double price = ModulSecenegiAcikMi(pass.header) ? EczaciFiyati(line, pass.header, priced.gross) : priced.net;
-    return pass.document.Yuvarla(line.StHar_MalFisk * price);
+    return pass.document.Yuvarla(line.rest->StHar_MalFisk * price);
 }
 
 double afterCascadingDiscounts(const TotalsPass& pass, const TGnlKalem& line, double price, double freeGoodsPerUnit) {
-    price = line.Isk_Flag ? price - line.SatIsk[1] : discounted(pass, price, line.SatIsk[1]);
+    price = line.rest->Isk_Flag ? price - line.SatIsk[1] : discounted(pass, price, line.SatIsk[1]);
     price -= freeGoodsPerUnit;
     for (int n = 2; n <= line.SatIsk.size(); ++n)
         if (line.SatIsk[n] > 0) price = discounted(pass, price, line.SatIsk[n]);
@@ -75,9 +75,9 @@ double afterCascadingDiscounts(const TotalsPass& pass, const TGnlKalem& line, do
 }
 
 double afterFlatDiscounts(const TotalsPass& pass, const TGnlKalem& line, double price) {
-    const double rate = std::accumulate(line.SatIsk.begin() + (line.Isk_Flag ? 1 : 0), line.SatIsk.end(), 0.0);
+    const double rate = std::accumulate(line.SatIsk.begin() + (line.rest->Isk_Flag ? 1 : 0), line.SatIsk.end(), 0.0);
     if (rate > 0) price = discounted(pass, price, rate);
-    return line.Isk_Flag ? price - line.SatIsk[1] : price;
+    return line.rest->Isk_Flag ? price - line.SatIsk[1] : price;
 }
 
 void applyLineDiscounts(TotalsPass& pass, PricedLine& priced, double freeGoodsPerUnit) {
@@ -92,9 +92,9 @@ void applyLineDiscounts(TotalsPass& pass, PricedLine& priced, double freeGoodsPe
 }
 
 double GenelIskontoOrani(TotalsPass& pass, const TGnlKalem& line, int n) {
-    if (!pass.DegerleriYenile || line.KalemGenIskOran[n] == 0) return pass.header.GenIskOran[n];
+    if (!pass.DegerleriYenile || line.rest->KalemGenIskOran[n] == 0) return pass.header.GenIskOran[n];
     pass.usedLineRates = true;
-    return line.KalemGenIskOran[n];
+    return line.rest->KalemGenIskOran[n];
 }
 
 bool thirdDiscountIsRegional(const TotalsPass& pass) {
@@ -153,7 +153,7 @@ void applyDiscounts(TotalsPass& pass, PricedLine& priced) {
     TGnlKalem& line = priced.line;
     findGrossPrice(pass, priced);
     const double freeGoods = MalFazlasiIskontosu(pass, priced);
-    if (!line.KoliStok) pass.header.MFAZ_ISKT += freeGoods;
+    if (!line.rest->KoliStok) pass.header.MFAZ_ISKT += freeGoods;
     takeOutContainedTax(pass, priced);
 
     // A pharmacist's free goods come off after the first discount.
@@ -163,7 +163,7 @@ void applyDiscounts(TotalsPass& pass, PricedLine& priced) {
     if (regionalDiscountComesFirst(pass)) priced.net -= regionalDiscountOf(line);
 
     line.KalemIskontoBirim = 0;
-    if (line.TutarHaric) return;
+    if (line.rest->TutarHaric) return;
     applyLineDiscounts(pass, priced, pharmacist ? freeGoodsPerUnit : 0);
     applyGeneralDiscounts(pass, priced);
 }

@@ -17,7 +17,7 @@ constexpr int coatedGoods = 1; ///< An ECZA_FAT_TIP.
 constexpr double fullDiscount = 100;
 
 double shippedQuantity(const TGnlKalem& line) {
-    return line.StHar_GCMik + line.StHar_MalFisk;
+    return line.rest->StHar_GCMik + line.rest->StHar_MalFisk;
 }
 
 double freightAt(const TotalsPass& pass, const TGnlKalem& line, double factor) {
@@ -45,15 +45,15 @@ std::optional<double> freightOf(const TotalsPass& pass, const TGnlKalem& line) {
     const TFatuPrm& parameters = pass.parameters;
     const TGnlUst& header = pass.header;
     if (!parameters.FAT_ALTM1_VARMI.on()) return std::nullopt;
-    if (parameters.Kaplama.on() && pass.DegerleriYenile && line.ECZA_FAT_TIP == coatedGoods)
-        return pass.document.Yuvarla(line.BIRIM_AGIRLIK * line.StHar_GCMik * line.card->NAKLIYET_TUT);
+    if (parameters.Kaplama.on() && pass.DegerleriYenile && line.rest->ECZA_FAT_TIP == coatedGoods)
+        return pass.document.Yuvarla(line.BIRIM_AGIRLIK * line.rest->StHar_GCMik * line.card->NAKLIYET_TUT);
 
     const bool computed =
         parameters.FAT_ALTM1_HESAPLANSI.on() && firstCalculation(pass) && !parameters.ISKONTO5_HESAPLANSI.on();
     if (!computed && !supportsFreight(pass)) return std::nullopt;
     if (freightFollowsCost(pass)) return freightAt(pass, line, header.BrMaliyet);
     if (!pass.rules.freightSupport) return freightAt(pass, line, header.Cari.NAKLIYE_KATSAYISI);
-    if (supportsFreight(pass) && !line.Isk_Flag && line.SatIsk[1] != fullDiscount)
+    if (supportsFreight(pass) && !line.rest->Isk_Flag && line.SatIsk[1] != fullDiscount)
         return freightAt(pass, line, header.TeslimCari.NAKLIYE_KATSAYISI);
     return std::nullopt;
 }
@@ -61,7 +61,7 @@ std::optional<double> freightOf(const TotalsPass& pass, const TGnlKalem& line) {
 /// The fund's rate is per mille.
 double insuranceFund(const TFatuPrm& parameters, const TGnlKalem& line, double grossPrice, double netPrice) {
     const double price = parameters.FON_BRUT_ZOD == 'B' ? grossPrice : parameters.FON_BRUT_ZOD == 'N' ? netPrice : 0;
-    return line.StHar_GCMik / 1000 * parameters.SIGORTA_FON_ORANI * price;
+    return line.rest->StHar_GCMik / 1000 * parameters.SIGORTA_FON_ORANI * price;
 }
 
 /// The caption of the regional discount says so: "BÖLGE-NAKLİYE".
@@ -78,7 +78,7 @@ void setFreightOffAgainstRegionalDiscount(TotalsPass& pass) {
     double freight = 0;
     for (const TGnlKalem& line : pass.document.Kalemler.EskiListe) {
         freight += freightAt(pass, line, factor);
-        pass.regionalDiscount += shippedQuantity(line) * line.BolgeFark * line.BIRIM_AGIRLIK;
+        pass.regionalDiscount += shippedQuantity(line) * line.rest->BolgeFark * line.BIRIM_AGIRLIK;
     }
     if (pass.parameters.FAT_ALTM1_HESAPLANSI.on() && pass.DegerleriYenile) {
         header.FAT_ALTM1 = freight;

@@ -62,8 +62,9 @@ double fixedTax(const TotalsPass& pass, TGnlKalem& line) {
 double unitTax(const TotalsPass& pass, const PricedLine& priced) {
     TGnlKalem& line = priced.line;
     if (!taxIsRate(pass.document, line)) return fixedTax(pass, line);
-    const bool onPurchasePrice = line.OTVFIYAT > priced.net && SatisBelgesiMi(pass.header.Tip) && OtvAlisFiyatMi();
-    return taxRate(pass.document, line) * (onPurchasePrice ? line.OTVFIYAT : priced.net) / 100;
+    const bool onPurchasePrice =
+        line.rest->OTVFIYAT > priced.net && SatisBelgesiMi(pass.header.Tip) && OtvAlisFiyatMi();
+    return taxRate(pass.document, line) * (onPurchasePrice ? line.rest->OTVFIYAT : priced.net) / 100;
 }
 
 bool taxBecomesCost(TotalsPass& pass) {
@@ -89,8 +90,8 @@ bool isTaxedAsGold(TotalsPass& pass, const TGnlKalem& line) {
 /// The value of the line's free goods, where VAT is due on them.
 double taxedFreeGoods(const TotalsPass& pass, const PricedLine& priced) {
     const TGnlKalem& line = priced.line;
-    if (!pass.parameters.MAL_FAZLASI_KDVSI.on() || line.KoliStok) return 0;
-    return line.StHar_MalFisk * (pass.parameters.MALFAZKDVSIBRUTNET == 'B' ? priced.gross : priced.net);
+    if (!pass.parameters.MAL_FAZLASI_KDVSI.on() || line.rest->KoliStok) return 0;
+    return line.rest->StHar_MalFisk * (pass.parameters.MALFAZKDVSIBRUTNET == 'B' ? priced.gross : priced.net);
 }
 
 /// The whole amount goes in at the rate that yields the VAT of the workmanship.
@@ -115,7 +116,7 @@ void addGoldVat(TotalsPass& pass, PricedLine& priced, double freeGoods) {
 double vatBase(TotalsPass& pass, const PricedLine& priced, double tax, double freeGoods) {
     const TGnlKalem& line = priced.line;
     if (!pass.header.KDV_DAHILMI && OtvFiyatKalemiMi(line))
-        return priced.quantity * (priced.net - line.card->Kul_Mik * line.OTVFIYAT / 100);
+        return priced.quantity * (priced.net - line.card->Kul_Mik * line.rest->OTVFIYAT / 100);
     if (taxJoinsVatBase(pass, line)) return (priced.net + tax) * priced.quantity + freeGoods;
     if (SigaraKdvKalemiMi(pass.document, line)) return priced.quantity * (line.loadedGCMik2 - retailVat(line));
     return priced.amount() + freeGoods;

@@ -13,7 +13,7 @@ namespace talvoren {
 namespace {
 
 void totalLine(TotalsPass& pass, TGnlKalem& line) {
-    if (line.KoliStok && pass.rules.usesParcels) {
+    if (line.rest->KoliStok && pass.rules.usesParcels) {
         line.StHar_NF = line.StHar_BF;
         return;
     }

@@ -8,8 +8,9 @@ namespace {
 
 double dueQuantity(const TGnlFat& document, const TGnlKalem& line) {
     if (line.isPriceOnly()) return 1;
-    const bool opensGroup = !document.VadeAgaci.find(VadeGrubuAnahtari(line.StHar_OdeGun, line.Proje_Kodu));
-    return opensGroup || line.KoliStok ? KalemToplamMiktar(line) : line.StHar_GCMik + line.StHar_MalFisk;
+    const bool opensGroup = !document.VadeAgaci.find(VadeGrubuAnahtari(line.StHar_OdeGun, line.rest->Proje_Kodu));
+    return opensGroup || line.rest->KoliStok ? KalemToplamMiktar(line)
+                                             : line.rest->StHar_GCMik + line.rest->StHar_MalFisk;
 }
 
 std::int16_t averageDays(const TGnlFat& document) {
@@ -46,7 +47,7 @@ void groupByPaymentDays(TGnlFat& document) {
     const bool withoutTaxes = taxesAreDeferred(document);
     for (const TGnlKalem& line : document.Kalemler.EskiListe) {
         const double price = withoutTaxes ? line.StHar_NF : (line.StHar_NF + line.REDMIK) * grossFactor(line.StHar_KDV);
-        addToDueGroup(document, line.StHar_OdeGun, line.Proje_Kodu, price * dueQuantity(document, line));
+        addToDueGroup(document, line.StHar_OdeGun, line.rest->Proje_Kodu, price * dueQuantity(document, line));
     }
 }
 

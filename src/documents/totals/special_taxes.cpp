@@ -14,7 +14,7 @@ bool FiyatFarkiKalemiMi(const TGnlFat& document, const TGnlKalem& line) {
 }
 
 double KalemOtvTutari(const TGnlFat& document, const TGnlKalem& line) {
-    return document.Kalemler.OtvTutari(line) * (OtvBirimAgirlikMi() ? line.OTVFIYAT : line.BIRIM_AGIRLIK);
+    return document.Kalemler.OtvTutari(line) * (OtvBirimAgirlikMi() ? line.rest->OTVFIYAT : line.BIRIM_AGIRLIK);
 }
 
 bool SigaraKdvKalemiMi(const TGnlFat& document, const TGnlKalem& line) {
@@ -26,7 +26,7 @@ bool AltinKalemiMi(const TGnlFat& document, const TGnlKalem& line) {
 }
 
 bool OtvFiyatKalemiMi(const TGnlKalem& line) {
-    return line.OTVFIYAT != 0 && GumusTevkifatMi();
+    return line.rest->OTVFIYAT != 0 && GumusTevkifatMi();
 }
 
 } // namespace talvoren

@@ -41,9 +41,9 @@ void applyWithholdingLimit(TGnlFat& document) {
 /// A dispatch note with special freight is entered with the price of each whole line.
 void makeUnitPrices(TGnlFat& document) {
     for (TGnlKalem& line : document.Kalemler.EskiListe) {
-        if (line.StHar_GCMik <= 0) continue;
-        line.StHar_NF /= line.StHar_GCMik;
-        line.Yed_Bf /= line.StHar_GCMik;
+        if (line.rest->StHar_GCMik <= 0) continue;
+        line.StHar_NF /= line.rest->StHar_GCMik;
+        line.Yed_Bf /= line.rest->StHar_GCMik;
         line.StHar_BF = line.Yed_Bf;
     }
 }

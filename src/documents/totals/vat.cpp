@@ -25,7 +25,7 @@ std::optional<double> exemptionThreshold(const std::string& code) {
 double cardVatRate(const TGnlFat& document, const TGnlKalem& line) {
     TXQuery query;
     query.RightChecking = false;
-    if (!query.OpenSQL(sql("Select Kdv_Orani,ALIS_KDV_KODU From Stsabit where stok_kodu = {}", line.Stok_Kodu)))
+    if (!query.OpenSQL(sql("Select Kdv_Orani,ALIS_KDV_KODU From Stsabit where stok_kodu = {}", line.rest->Stok_Kodu)))
         return 0;
     return query[SatisBelgesiMi(document.kind()) ? "KDV_ORANI" : "ALIS_KDV_KODU"].AsFloat();
 }

@@ -45,7 +45,7 @@ bool appliesOn(const TXQuery& codes, DateTime date) {
 /// Moves the list of codes to the line's, if it has one that applies on its date.
 bool findValidCode(TXQuery& codes, const TGnlKalem& line) {
     return !line.withholdingCode.empty() && codes.Active() && codes.FindKey(line.withholdingCode) &&
-           appliesOn(codes, line.StHar_Tarih);
+           appliesOn(codes, line.rest->StHar_Tarih);
 }
 
 /// The user text of the account's card that FATURA/TEVKIFATCARIBAZINDA numbers.

@@ -22,19 +22,23 @@ bool KapaliSatisOnayi() {
 
 /// Serial numbers and the parts of a mixed parcel belong to their own line.
 bool isMergeable(const TGnlKalem& line) {
-    return line.StHar_GCMik > 0 && !line.Isk_Flag && line.parcelLink == 0 &&
+    return line.rest->StHar_GCMik > 0 && !line.rest->Isk_Flag && line.parcelLink == 0 &&
            !(company().tracksSerials && line.card->SeriTakibi == 'E');
 }
 
 bool haveSameTerms(const TGnlKalem& line, const TGnlKalem& other) {
     const auto same = [&](auto... members) { return ((line.*members == other.*members) && ...); };
+    const auto sameRest = [&](auto... members) {
+        return ((line.rest.get().*members == other.rest.get().*members) && ...);
+    };
     using Line = TGnlKalem;
-    return same(&Line::YAPKOD, &Line::Cevrim, &Line::Depo_Kodu, &Line::Promasyon_Kodu, &Line::StHar_DovTip,
-                &Line::StHar_KDV, &Line::SatIsk, &Line::SatIskTipi, &Line::StHar_SipNum) &&
-           (line.StHar_SipNum.empty() || same(&Line::Stra_SipKont)) &&
+    using Rest = LineRest;
+    return sameRest(&Rest::YAPKOD, &Rest::Cevrim, &Rest::Depo_Kodu, &Rest::Promasyon_Kodu, &Rest::StHar_DovTip) &&
+           same(&Line::StHar_KDV, &Line::SatIsk) && sameRest(&Rest::SatIskTipi, &Rest::StHar_SipNum) &&
+           (line.rest->StHar_SipNum.empty() || same(&Line::Stra_SipKont)) &&
            (same(&Line::StHar_BF) ||
-            (line.StHar_DovTip != 0 && same(&Line::StHar_DovFiat) && faturaSwitch("DOVFIYATKUMULE"))) &&
-           (same(&Line::KOSULKODU) || !faturaSwitch("KOSULAGOREKALEMBIRLESTIR"));
+            (line.rest->StHar_DovTip != 0 && same(&Line::StHar_DovFiat) && faturaSwitch("DOVFIYATKUMULE"))) &&
+           (sameRest(&Rest::KOSULKODU) || !faturaSwitch("KOSULAGOREKALEMBIRLESTIR"));
 }
 
 bool SatirAciklamalariAyniMi(const TGnlKalem& line, const TGnlKalem& other) {
@@ -42,9 +46,10 @@ bool SatirAciklamalariAyniMi(const TGnlKalem& line, const TGnlKalem& other) {
 }
 
 void merge(TGnlKalem& line, const TGnlKalem& added) {
-    line.StHar_GCMik += added.StHar_GCMik;
-    line.StHar_MalFisk += added.StHar_MalFisk;
-    if (company().mixedParcels || faturaSwitch("MIKTAR2KUMULE")) line.StHar_GCMik2 += added.StHar_GCMik2;
+    line.rest.edit().StHar_GCMik += added.rest->StHar_GCMik;
+    line.rest.edit().StHar_MalFisk += added.rest->StHar_MalFisk;
+    if (company().mixedParcels || faturaSwitch("MIKTAR2KUMULE"))
+        line.rest.edit().StHar_GCMik2 += added.rest->StHar_GCMik2;
 }
 
 } // namespace
@@ -116,7 +121,7 @@ void TFaturaObj::takeHeader(const TGnlFat& note) {
          &Ust::ACIKLAMA, &Ust::ODEMETARIHI, &Ust::Bag_Tutar, &Ust::KOSULKODU, &Ust::FIYATTARIHI, &Ust::KOSULTARIHI,
          &Ust::GenIskTip, &Ust::OdeKod);
     if (!header.CARI_KOD2.empty()) CariKartOku(header.CARI_KOD2, header.TeslimCari, Kisit.Query);
-    header.Proje_Kodu = note.Kalemler.IlkKalem().Proje_Kodu;
+    header.Proje_Kodu = note.Kalemler.IlkKalem().rest->Proje_Kodu;
     if (Kisit.Prm.ALIS_PRM_AYRI.on()) header.ODEMEGUNU = daysBetween(header.TARIH, note.Ust.ODEMETARIHI);
 
     Fatura.FatuEk = note.FatuEk;
@@ -125,9 +130,10 @@ void TFaturaObj::takeHeader(const TGnlFat& note) {
 
 void TFaturaObj::adjustLine(TGnlKalem& line) {
     if (Kisit.Prm.ALIS_PRM_AYRI.on()) line.StHar_OdeGun = Fatura.Ust.ODEMEGUNU;
-    if (!Kisit.DovizFiyatlariGuncellensin || line.StHar_DovTip == 0) return;
+    if (!Kisit.DovizFiyatlariGuncellensin || line.rest->StHar_DovTip == 0) return;
     const int rateColumn = static_cast<int>(Kisit.DovizKuru) + 1;
-    setPrice(line, DovizKuruGetir(Kisit.Query, rateColumn, line.StHar_DovTip, Fatura.Ust.TARIH) * line.StHar_DovFiat);
+    setPrice(line,
+             DovizKuruGetir(Kisit.Query, rateColumn, line.rest->StHar_DovTip, Fatura.Ust.TARIH) * line.StHar_DovFiat);
 }
 
 bool TFaturaObj::addLine(TGnlKalem& line) {
@@ -139,13 +145,13 @@ bool TFaturaObj::addLine(TGnlKalem& line) {
     }
     if (!Fatura.Kalemler.KalemEkle(line)) return false;
     sourceRows[line.INCKEYNO] = {line.INCKEYNO};
-    if (merges) linesOfItem_[line.Stok_Kodu].push_back(&Fatura.Kalemler.SonKalem());
+    if (merges) linesOfItem_[line.rest->Stok_Kodu].push_back(&Fatura.Kalemler.SonKalem());
     return true;
 }
 
 TGnlKalem* TFaturaObj::lineToMergeInto(const TGnlKalem& line) {
     const bool comparesNotes = Kisit.Prm.linesHaveNotes.on() && faturaSwitch("MALLARBIRLESTIR");
-    for (auto* other : linesOfItem_[line.Stok_Kodu])
+    for (auto* other : linesOfItem_[line.rest->Stok_Kodu])
         if (haveSameTerms(line, *other))
             return !comparesNotes || SatirAciklamalariAyniMi(line, *other) ? other : nullptr;
     return nullptr;

@@ -41,14 +41,14 @@ void pointLinesAtTheirNotes(TGnlFat& invoice) {
     const auto& header = invoice.Ust;
     std::int32_t position = 0;
     for (auto& line : invoice.Kalemler.Liste) {
-        const bool moves =
-            line.StHar_GCMik != 0 || line.StHar_MalFisk != 0 || line.StHar_GCMik2 != 0 || line.EXPORTMIK != 0;
-        line.IRSALIYE_NO = line.FisNo;
-        line.IRSALIYE_TARIH = std::exchange(line.StHar_Tarih, header.TARIH);
-        line.StHar_HTur = moves ? propertiesOf(header.Tip).movementType : priceOnlyMovement;
-        line.StHar_Kod1 = header.KOD1;
-        line.StHar_Kod2 = header.KOD2;
-        line.BAGLANTI_NO = header.Bag_Tutar;
+        const bool moves = line.rest->StHar_GCMik != 0 || line.rest->StHar_MalFisk != 0 ||
+                           line.rest->StHar_GCMik2 != 0 || line.rest->EXPORTMIK != 0;
+        line.rest.edit().IRSALIYE_NO = line.rest->FisNo;
+        line.rest.edit().IRSALIYE_TARIH = std::exchange(line.rest.edit().StHar_Tarih, header.TARIH);
+        line.rest.edit().StHar_HTur = moves ? propertiesOf(header.Tip).movementType : priceOnlyMovement;
+        line.rest.edit().StHar_Kod1 = header.KOD1;
+        line.rest.edit().StHar_Kod2 = header.KOD2;
+        line.rest.edit().BAGLANTI_NO = header.Bag_Tutar;
         line.Sira = ++position;
     }
 }
@@ -89,7 +89,7 @@ void takeLineDueDate(TGnlKalem& line, const LineTerms& terms, DateTime invoiceDa
 }
 
 void reprice(TGnlKalem& line, const LineTerms& terms, const TGnlFat& invoice) {
-    if (line.Liste_Fiat == pricedByMainUnit) takePrice(line, terms, invoice.Ust.ENTEGRE_TRH);
+    if (line.rest->Liste_Fiat == pricedByMainUnit) takePrice(line, terms, invoice.Ust.ENTEGRE_TRH);
     takeLineDiscounts(line, terms, invoice.Prm, std::clamp<int>(invoice.Prm.KADEMELI, 1, discountsFromConditions));
 }
 
@@ -188,7 +188,7 @@ void layOutInstalments(TGnlFat& document, const TFaturaObj& invoice) {
 }
 
 std::string conditionOf(const TGnlKalem& line) {
-    return std::string{trim(line.KOSULKODU)};
+    return std::string{trim(line.rest->KOSULKODU)};
 }
 
 } // namespace

@@ -111,8 +111,8 @@ private:
                 sql("Update SeriTra Set {}Stra_Inc = {}, BelgeTip = {}, BelgeNo = {}, HarAcik = {}, Tarih = {} "
                     "Where SUBE_KODU = {} And Stra_Inc In ({}) And Kayit_Tipi = 'A'",
                     keepsNotes() ? SqlText{"Yedek4 = Stra_Inc, "} : SqlText{}, invoiceRow,
-                    document_.Kalemler.IlkKalem().StHar_HTur, header.FATIRS_NO, header.CARI_KODU, sqlDate(header.TARIH),
-                    document_.Sube, sources));
+                    document_.Kalemler.IlkKalem().rest->StHar_HTur, header.FATIRS_NO, header.CARI_KODU,
+                    sqlDate(header.TARIH), document_.Sube, sources));
     }
 
     void parkLines(const SqlText& where) {

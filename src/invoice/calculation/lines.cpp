@@ -29,7 +29,7 @@ public:
         BirimCevrimUygula(invoice_, line_);
         takePaymentDays();
         if (hasRegionalDiscount(document_)) takeRegionalDiscount();
-        if (line_.Plasiyer_Kodu.empty()) line_.Plasiyer_Kodu = header_.Pla_kodu;
+        if (line_.rest->Plasiyer_Kodu.empty()) line_.rest.set(&LineRest::Plasiyer_Kodu, header_.Pla_kodu);
         fillDates();
         if (document_.YeniBelgeMi() || line_.flags.has(LineFlag::added)) giveKeys();
         takeWarehouses();
@@ -42,20 +42,21 @@ public:
 private:
     void takePaymentDays() {
         if (!prm_.vade_gun.off()) return;
-        if (line_.StHar_OdeGun == 0) line_.entered.takesHeadersDays = true;
-        if (line_.entered.takesHeadersDays) line_.StHar_OdeGun = header_.ODEMEGUNU;
+        if (line_.StHar_OdeGun == 0 && !line_.rest->entered.takesHeadersDays)
+            line_.rest.edit().entered.takesHeadersDays = true;
+        if (line_.rest->entered.takesHeadersDays) line_.StHar_OdeGun = header_.ODEMEGUNU;
     }
 
     void takeRegionalDiscount() {
-        const bool takesHeaders = line_.BolgeFark == 0 && header_.BOLGE_FARKI_ISK > 0;
+        const bool takesHeaders = line_.rest->BolgeFark == 0 && header_.BOLGE_FARKI_ISK > 0;
         if (prm_.BOLGF_HERSATIR.off() || (prm_.BOLGF_HERSATIR.on() && takesHeaders))
-            line_.BolgeFark = header_.BOLGE_FARKI_ISK;
+            line_.rest.set(&LineRest::BolgeFark, header_.BOLGE_FARKI_ISK);
     }
 
     void fillDates() {
-        if (!line_.IRSALIYE_TARIH.isSet()) line_.IRSALIYE_TARIH = NullDateValue;
-        if (!line_.STHAR_TESTAR.isSet()) line_.STHAR_TESTAR = NullDateValue;
-        if (!line_.actualDate.isSet()) line_.actualDate = header_.shipmentDate;
+        if (!line_.rest->IRSALIYE_TARIH.isSet()) line_.rest.set(&LineRest::IRSALIYE_TARIH, NullDateValue);
+        if (!line_.rest->STHAR_TESTAR.isSet()) line_.rest.set(&LineRest::STHAR_TESTAR, NullDateValue);
+        if (!line_.rest->actualDate.isSet()) line_.rest.set(&LineRest::actualDate, header_.shipmentDate);
     }
 
     /// A stored line keeps its keys, since other documents refer to them.
@@ -73,25 +74,29 @@ private:
     void takeWarehouses() {
         if (!prm_.satis_depo_kodu.on() || !company().LocalDepo) return;
         const bool transfers = isTransfer(header_.Tip);
-        if (line_.Depo_Kodu == 0 && (transfers || needsAccountCard(header_.Tip))) line_.Depo_Kodu = header_.TOPDEPO;
-        if (line_.receivingWarehouse == 0 && transfers) line_.receivingWarehouse = header_.TopGirDepo;
+        if (line_.rest->Depo_Kodu == 0 && (transfers || needsAccountCard(header_.Tip)))
+            line_.rest.set(&LineRest::Depo_Kodu, header_.TOPDEPO);
+        if (line_.rest->receivingWarehouse == 0 && transfers)
+            line_.rest.set(&LineRest::receivingWarehouse, header_.TopGirDepo);
     }
 
     /// The engine also recasts amounts into the form that they are stored in. That must wait for the save, which does
     /// it to a copy, after the totals.
     void takeHeaderFields() {
-        auto amounts = std::tie(line_.Yed_Bf, line_.StHar_NF, line_.StHar_DovFiat, line_.StHar_KDV, line_.StHar_GCMik2);
-        const std::tuple<double, double, double, double, double> entered = amounts;
+        auto amounts = std::tie(line_.Yed_Bf, line_.StHar_NF, line_.StHar_DovFiat, line_.StHar_KDV);
+        const std::tuple<double, double, double, double> entered = amounts;
+        const double secondQuantity = line_.rest->StHar_GCMik2;
         const auto days = line_.StHar_OdeGun;
         KalemUstBilgileriniDoldur(document_, line_);
         amounts = entered;
+        line_.rest.set(&LineRest::StHar_GCMik2, secondQuantity);
         line_.StHar_BF = line_.Yed_Bf;
         if (averagesDueDays(document_) && !hasPaymentPlan(document_)) line_.StHar_OdeGun = days;
     }
 
     void price() {
-        if (takePrice() && line_.StHar_DovTip > 0)
-            setGrossPrice(line_, line_.StHar_DovFiat * KurDegeriAl(line_.StHar_DovTip, header_.TARIH));
+        if (takePrice() && line_.rest->StHar_DovTip > 0)
+            setGrossPrice(line_, line_.StHar_DovFiat * KurDegeriAl(line_.rest->StHar_DovTip, header_.TARIH));
         if (invoice_.switches.MaliyetTipineGoreHesapla && DepoBelgesiMi(header_.Tip))
             setGrossPrice(line_, KalemMaliyetFiyati(document_, invoice_.query(), line_, header_.TARIH));
     }
@@ -113,7 +118,7 @@ private:
     void takeRetailPrice() {
         constexpr int retailPrice = 4;
         line_.loadedGCMik2 = line_.card->Fiyatlar[retailPrice];
-        if (SigaraKdvKalemiMi(document_, line_)) line_.StHar_GCMik2 = line_.loadedGCMik2;
+        if (SigaraKdvKalemiMi(document_, line_)) line_.rest.set(&LineRest::StHar_GCMik2, line_.loadedGCMik2);
     }
 
     TFatura& invoice_;

@@ -20,9 +20,9 @@ constexpr char variableFactor = 'D';
 
 /// The second quantity is that in the main unit.
 void deriveFactor(TGnlKalem& line, double& quantity) {
-    if (line.StHar_GCMik2 <= 0) return;
-    line.setFactorOfUnit(line.OLCUBR, quantity / line.StHar_GCMik2);
-    quantity = std::exchange(line.StHar_GCMik2, 0);
+    if (line.rest->StHar_GCMik2 <= 0) return;
+    line.setFactorOfUnit(line.rest->OLCUBR, quantity / line.rest->StHar_GCMik2);
+    quantity = std::exchange(line.rest.edit().StHar_GCMik2, 0);
 }
 
 class QuantityCheck {
@@ -30,9 +30,9 @@ public:
     explicit QuantityCheck(TFatura& invoice) : invoice_{invoice} {}
 
     void check(const TGnlKalem& line) {
-        const bool hasQuantity = line.StHar_GCMik2 + KalemToplamMiktar(line) != 0;
+        const bool hasQuantity = line.rest->StHar_GCMik2 + KalemToplamMiktar(line) != 0;
         if (!hasQuantity && invoice_.header().TIPI == ft_Ihracat) refuseZero();
-        if (revisesOrder_ || (!hasQuantity && line.KoliStok && KarmaKoliKullanilirMi())) return;
+        if (revisesOrder_ || (!hasQuantity && line.rest->KoliStok && KarmaKoliKullanilirMi())) return;
         if (!hasQuantity && !admitsPriceLines()) refuseZero();
 
         if (withQuantities_ == !hasQuantity)
@@ -68,12 +68,12 @@ public:
     void EksiBakiyeKontrol(const TGnlKalem& line) {
         if (unchecked_.empty()) return;
         const auto wanted = unchecked_.extract(placeOf(line));
-        if (!wanted || !DepoEksiBakiyeAyari(invoice_.query(), line.Depo_Kodu, document_.Sube)) return;
+        if (!wanted || !DepoEksiBakiyeAyari(invoice_.query(), line.rest->Depo_Kodu, document_.Sube)) return;
 
         const double left = RoundDecimal(document_.Nds[TNDSTip::ndsMiktar], onHand(line) - wanted.mapped());
         if (left >= 0) return;
         invoice_.HataVerOnizlemeDisi(ErrorCode::ruleBroken, "Eksi Bakiye",
-                                     documentMessage(itemLabel) + line.Stok_Kodu.str() + "\r\nKalacak bakiye: " +
+                                     documentMessage(itemLabel) + line.rest->Stok_Kodu.str() + "\r\nKalacak bakiye: " +
                                          shownAmount(document_.Nds[TNDSTip::ndsTutar], true, true, left));
     }
 
@@ -81,14 +81,14 @@ private:
     using Place = std::tuple<std::int16_t, std::string, std::string>;
 
     static Place placeOf(const TGnlKalem& line) {
-        return {line.Depo_Kodu, upperLetters(line.Stok_Kodu), upperLetters(line.YAPKOD)};
+        return {line.rest->Depo_Kodu, upperLetters(line.rest->Stok_Kodu), upperLetters(line.rest->YAPKOD)};
     }
 
     double onHand(const TGnlKalem& line) {
         constexpr char reservedMovement = 'S';
-        const bool withReserved = line.StHar_HTur == reservedMovement && document_.Prm.STOK_AYIR.on();
+        const bool withReserved = line.rest->StHar_HTur == reservedMovement && document_.Prm.STOK_AYIR.on();
         return StokBakiyesiGetir(document_, invoice_.query(),
-                                 {line.Stok_Kodu, line.YAPKOD, line.Depo_Kodu, document_.Sube},
+                                 {line.rest->Stok_Kodu, line.rest->YAPKOD, line.rest->Depo_Kodu, document_.Sube},
                                  {.withoutDistribution = withReserved});
     }
 
@@ -106,20 +106,25 @@ bool countsExportQuantity(const TGnlFat& document) {
 void BirimCevrimUygula(TFatura& invoice, TGnlKalem& line) {
     const auto& prm = invoice.parameters();
     const bool exports = countsExportQuantity(invoice.document());
-    auto& quantity = exports ? line.EXPORTMIK : line.StHar_GCMik;
-    auto& entered = exports ? line.entered.exportQuantity : line.entered.quantity;
-    if (entered) quantity = *entered;
-    if (!prm.FARKLI_BIRIMDEN_GIRI.on() || !TGnlKalem::isFurtherUnit(line.OLCUBR)) return;
-
-    const bool variable = prm.OlcuBirimiTablodan == variableFactor;
-    if (!invoice.switches.OtomatikCevrimYapilsin) {
-        if (variable) line.setFactorOfUnit(line.OLCUBR, line.Cevrim);
-    } else if (entered && !variable) {
-        quantity = divide(quantity, line.factorOfUnit(line.OLCUBR));
-    } else if (entered) {
-        deriveFactor(line, quantity);
-        entered = quantity;
+    const auto quantityField = exports ? &LineRest::EXPORTMIK : &LineRest::StHar_GCMik;
+    const auto enteredField = exports ? &EnteredValues::exportQuantity : &EnteredValues::quantity;
+    std::optional<double> entered = line.rest->entered.*enteredField;
+    // Worked out aside, so that a line whose values stay keeps sharing them with its copy.
+    double quantity = entered.value_or(line.rest.get().*quantityField);
+    const int unit = line.rest->OLCUBR;
+    if (prm.FARKLI_BIRIMDEN_GIRI.on() && TGnlKalem::isFurtherUnit(unit)) {
+        const bool variable = prm.OlcuBirimiTablodan == variableFactor;
+        if (!invoice.switches.OtomatikCevrimYapilsin) {
+            if (variable) line.setFactorOfUnit(unit, line.rest->Cevrim);
+        } else if (entered && !variable) {
+            quantity = divide(quantity, line.factorOfUnit(unit));
+        } else if (entered) {
+            deriveFactor(line, quantity);
+            entered = quantity;
+        }
     }
+    line.rest.set(quantityField, quantity);
+    if (line.rest->entered.*enteredField != entered) line.rest.edit().entered.*enteredField = entered;
 }
 
 void MiktarKontrol(TFatura& invoice) {

@@ -111,21 +111,21 @@ TKosulDetay TKosul::KalemKosullariniBul(const TGnlKalem& line, std::int16_t Vade
 }
 
 bool TKosul::hasOwnCondition(const TGnlKalem& line) const {
-    const auto code = trim(line.KOSULKODU);
+    const auto code = trim(line.rest->KOSULKODU);
     return !code.empty() && master_.KOSUL_KOD != code;
 }
 
 TKosulDetay TKosul::findDetail(const TGnlKalem& line, DateTime date, std::uint8_t defaultList) {
-    const auto master = hasOwnCondition(line) ? TKMas::Oku(query_, line.KOSULKODU) : master_;
-    if (!master) throw EAbort{"Koşul bulunamadı: " + line.KOSULKODU.str()};
+    const auto master = hasOwnCondition(line) ? TKMas::Oku(query_, line.rest->KOSULKODU) : master_;
+    if (!master) throw EAbort{"Koşul bulunamadı: " + line.rest->KOSULKODU.str()};
     const auto& code = master->KOSUL_KOD;
     const auto mode = master->KOSRAPORKODU;
 
-    const bool hasRows =
-        !code.empty() && (mode == ReportCodeMode::priceGroup
-                              ? TKDetay::openByPriceGroups(query_, code, line.Stok_Kodu, date)
-                              : TKDetay::open(query_, code, mode, line.Stok_Kodu, reportCodeOf(line, mode), date));
-    if (const auto* row = hasRows ? bestRow(query_, mode, line.Stok_Kodu) : nullptr)
+    const bool hasRows = !code.empty() && (mode == ReportCodeMode::priceGroup
+                                               ? TKDetay::openByPriceGroups(query_, code, line.rest->Stok_Kodu, date)
+                                               : TKDetay::open(query_, code, mode, line.rest->Stok_Kodu,
+                                                               reportCodeOf(line, mode), date));
+    if (const auto* row = hasRows ? bestRow(query_, mode, line.rest->Stok_Kodu) : nullptr)
         return TKDetay::Oku(*row).value_or(TKosulDetay{});
 
     if (master_.URUNKISITLA && (!hasRows || mode == ReportCodeMode::itemFilter))
@@ -139,17 +139,18 @@ std::optional<TKosulDetay> TKosul::additionalDetail(const TKosulIlaveRec& entry,
     const auto master = entry.terms == Terms::detail ? TKMas::Oku(query_, entry.KOSUL_KOD) : std::nullopt;
     if (!master) return std::nullopt;
 
-    const auto reportCode = reportCodeOnCard(query_, line.Stok_Kodu, master->KOSRAPORKODU);
-    TKDetay::open(query_, entry.KOSUL_KOD, master->KOSRAPORKODU, line.Stok_Kodu, reportCode, date);
+    const auto reportCode = reportCodeOnCard(query_, line.rest->Stok_Kodu, master->KOSRAPORKODU);
+    TKDetay::open(query_, entry.KOSUL_KOD, master->KOSRAPORKODU, line.rest->Stok_Kodu, reportCode, date);
     for (const auto& row : query_)
-        if (StokIliskiUygunMu(line.Stok_Kodu, row["STOKILISKI"].AsString())) return TKDetay::Oku(row);
+        if (StokIliskiUygunMu(line.rest->Stok_Kodu, row["STOKILISKI"].AsString())) return TKDetay::Oku(row);
     return std::nullopt;
 }
 
 bool TKosul::TabloFiyatiGirilenMi(const TGnlKalem& line) {
-    const bool byLine = faturaSwitch("IPAS") && line.KOSULKODU != master_.KOSUL_KOD &&
-                        query_.OpenSQL(AddNoLockHint(
-                            sql("SELECT KOSTABGIRDEGFIAT  FROM TBLKOSULMAS  WHERE KOSUL_KOD ={}", line.KOSULKODU)));
+    const bool byLine =
+        faturaSwitch("IPAS") && line.rest->KOSULKODU != master_.KOSUL_KOD &&
+        query_.OpenSQL(
+            AddNoLockHint(sql("SELECT KOSTABGIRDEGFIAT  FROM TBLKOSULMAS  WHERE KOSUL_KOD ={}", line.rest->KOSULKODU)));
     return byLine ? query_.Fields(0).AsChar() == 'E' : master_.KOSTABGIRDEGFIAT;
 }
 
@@ -168,7 +169,7 @@ void TKosul::price(TKosulDetay& result, const TGnlKalem& line, std::int16_t dueD
         foldDiscountsIntoPrice(result, KalemRangeIskontolari(line));
     }
 
-    if (const auto& freeItem = result.MalFazlasi.StokKodu; !freeItem.empty() && freeItem != line.Stok_Kodu)
+    if (const auto& freeItem = result.MalFazlasi.StokKodu; !freeItem.empty() && freeItem != line.rest->Stok_Kodu)
         result.KalemMFBrutFiyat = prices.StokFiyatiBul(result, freeItem.str());
 }
 

@@ -15,7 +15,8 @@ double BrutAgirlikKatsayisi(double unitWeight) {
 }
 
 double measureOf(const TKosulRangeIsk& range, const TGnlKalem& line) {
-    return line.StHar_GCMik * (range.MiktarMiTutarMi == 'M' ? BrutAgirlikKatsayisi(line.BIRIM_AGIRLIK) : line.StHar_BF);
+    return line.rest->StHar_GCMik *
+           (range.MiktarMiTutarMi == 'M' ? BrutAgirlikKatsayisi(line.BIRIM_AGIRLIK) : line.StHar_BF);
 }
 
 double measureOf(const TKosulRangeIsk& range, const LineSequence& lines) {

@@ -65,7 +65,7 @@ double withSimpleInterest(const TKosulDetay& detail, int dueDays, const TKosulGe
 } // namespace
 
 ConditionPrice PriceFinder::StokFiyatiBul(const TKosulDetay& detail, const TGnlKalem& line) const {
-    auto listed = fromPriceLists(detail, line.Stok_Kodu);
+    auto listed = fromPriceLists(detail, line.rest->Stok_Kodu);
     if (!listed) return KalemFiyatiAl(listOf(detail), line);
     listed->price *= line.factorOfUnit(line.card->Fiat_Birimi);
     return *listed;

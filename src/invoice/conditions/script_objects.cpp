@@ -130,10 +130,12 @@ void addDocumentValues(ClassBuilder<TKDetayCOM>& table) {
     table.property("FTIRSIP", [](TKDetayCOM& self) { return codeOf(self.header().Tip); }, "The code of its kind");
     table.property(
         "IkinciCariKod", [](TKDetayCOM& self) { return self.header().TeslimCari.CARI_KOD; }, "Its delivery account");
-    show("KalemStokKodu", &TGnlKalem::Stok_Kodu, "The line's item");
+    table.property(
+        "KalemStokKodu", [](TKDetayCOM& self) { return self.line().rest->Stok_Kodu.str(); }, "The line's item");
     show("KOSVADEGUNU", &TGnlUst::KosVadeGunu, "The due days of the document's condition");
-    show("YapKod", &TGnlKalem::YAPKOD, "The line's configuration");
-    show("KalemMiktar", &TGnlKalem::StHar_GCMik, "Its quantity");
+    table.property(
+        "YapKod", [](TKDetayCOM& self) { return self.line().rest->YAPKOD.str(); }, "The line's configuration");
+    table.property("KalemMiktar", [](TKDetayCOM& self) { return self.line().rest->StHar_GCMik; }, "Its quantity");
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void refreshDeliveries(TXQuery& rows, TGnlFat& order) {
 
     for (auto& line : order.Kalemler.Liste) {
         const auto found = delivered.find(line.INCKEYNO);
-        std::tie(line.TesMik, line.TesMFMik) =
+        std::tie(line.rest.edit().TesMik, line.rest.edit().TesMFMik) =
             found != delivered.end() ? found->second : std::pair{line.quantity(), line.freeGoods()};
     }
 }

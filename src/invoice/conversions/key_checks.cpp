@@ -61,15 +61,15 @@ bool isPricedLocally(const TGnlKalem& line) {
 }
 
 bool comesFromOrder(const TGnlKalem& line) {
-    return !line.StHar_SipNum.empty() && line.Stra_SipKont != 0;
+    return !line.rest->StHar_SipNum.empty() && line.Stra_SipKont != 0;
 }
 
 bool comesFromRequest(const TGnlKalem& line) {
-    return !line.AMBAR_KABULNO.empty() && line.Stra_IrsKont != 0;
+    return !line.rest->AMBAR_KABULNO.empty() && line.rest->Stra_IrsKont != 0;
 }
 
 bool comesFromOffer(const TGnlKalem& line) {
-    return !line.IRSALIYE_NO.empty() && line.receivingWarehouse != 0;
+    return !line.rest->IRSALIYE_NO.empty() && line.rest->receivingWarehouse != 0;
 }
 
 bool isAnsweredRequest(TFatura& invoice) {

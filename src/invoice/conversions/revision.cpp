@@ -64,7 +64,7 @@ private:
 
     static Delivery deliveryOf(const TGnlKalem& line) {
         const auto given = [](DateTime date) { return isRealDate(date) ? date : DateTime{}; };
-        return {upperLetters(line.Stok_Kodu), given(line.IRSALIYE_TARIH), given(line.STHAR_TESTAR)};
+        return {upperLetters(line.rest->Stok_Kodu), given(line.rest->IRSALIYE_TARIH), given(line.rest->STHAR_TESTAR)};
     }
 
     static SqlText spareLetter() { return SqlIsNull("C_Yedek6", TFieldType::ftString); }
@@ -111,11 +111,11 @@ private:
     void mergeClientsLines() {
         for (auto line : order_.lines()) {
             if (const auto match = byDelivery_.find(deliveryOf(line)); match != byDelivery_.end()) {
-                match->second->StHar_GCMik = line.StHar_GCMik;
+                match->second->rest.edit().StHar_GCMik = line.rest->StHar_GCMik;
                 continue;
             }
             line.Stra_SipKont = ++lastLink_;
-            if (!line.KoliStok) line.INCKEYNO = 0;
+            if (!line.rest->KoliStok) line.INCKEYNO = 0;
             append(line);
         }
     }
@@ -123,7 +123,7 @@ private:
     void append(TGnlKalem& line) {
         auto& lines = revision_->Kalemler;
         line.Sira = lines.KalemSayisi() + 1;
-        line.FIRMA_DOVTUT = line.FIRMA_DOVMAL = 0;
+        line.rest.edit().FIRMA_DOVTUT = line.rest.edit().FIRMA_DOVMAL = 0;
         order_.requireSuccess(lines.KalemEkle(line));
         byDelivery_.try_emplace(deliveryOf(line), &lines.SonKalem());
     }

@@ -52,7 +52,7 @@ Ref<TFatKalem> TFatura::kalemYeni(const std::string& StokKodu) {
     // The card gave the code as it is kept, as the header takes the account's: "k001" is saved as "K001".
     line.Sira = lines().empty() ? 1 : narrow<std::int16_t>(document_->Kalemler.SonKalem().Sira + 1);
     if (isFreeOfVat(*document_)) line.StHar_KDV = 0;
-    if (parameters().linesHaveReference.on()) line.referenceCode = parameters().RefKod;
+    if (parameters().linesHaveReference.on()) line.rest.edit().referenceCode = parameters().RefKod;
     line.flags.add(LineFlag::added);
 
     requireSuccess(document_->Kalemler.KalemEkle(line));
@@ -69,7 +69,7 @@ void TFatura::removeLine(int index) {
         RaiseWarning("Kalem silme işlemi sadece yeni belgelerde yapılmaktadır, daha önceden saklanmış belgeler için "
                      "çalıştırılmaz.");
     const auto& line = lines()[index];
-    if (line.KoliStok)
+    if (line.rest->KoliStok)
         KarmaKoliSil(*document_, index);
     else if (line.parcelLink == unsavedParcelLink)
         HataVer(ErrorCode::ruleBroken, "Kalem silme işleminde hata oluştu.", "Karmakoli bileşenleri silinemez.");

@@ -50,8 +50,8 @@ private:
     static bool isDiscountSlot(int slot) { return slot >= 1 && slot <= decltype(TGnlKalem::SatIsk)::size(); }
 
     void findTerms() {
-        if (prm_.SATIRBAZIKOSUL.off() || line_.KOSULKODU.empty()) line_.KOSULKODU = header_.KOSULKODU;
-        line_.KOSULTARIHI = header_.KOSULTARIHI;
+        if (prm_.SATIRBAZIKOSUL.off() || line_.rest->KOSULKODU.empty()) line_.rest.edit().KOSULKODU = header_.KOSULKODU;
+        line_.rest.edit().KOSULTARIHI = header_.KOSULTARIHI;
 
         auto& conditions = invoice_.conditions();
         const int priceNumber = accountsPriceNumber(header_).value_or(conditions->generalTerms().LISTEFIATI);
@@ -65,35 +65,36 @@ private:
         const int steps = std::clamp<int>(prm_.KADEMELI, 1, line_.SatIsk.size());
         for (int slot = 1; slot <= steps; ++slot) {
             line_.SatIsk[slot] = terms_.discounts[slot];
-            line_.SatIskTipi[slot] = terms_.discountTypes[slot];
+            line_.rest.edit().SatIskTipi[slot] = terms_.discountTypes[slot];
         }
         for (int slot = 1; slot <= rangeSlots; ++slot)
             if (rangeRates_[slot] != 0) line_.SatIsk[slot] = rangeRates_[slot];
-        line_.Isk_Flag = terms_.firstDiscountIsAmount && rangeRates_[1] == 0;
+        line_.rest.edit().Isk_Flag = terms_.firstDiscountIsAmount && rangeRates_[1] == 0;
     }
 
     void takeWasteDiscount() {
         auto& query = invoice_.query();
-        const double ofItem = FireStokSahasi(query, line_.Stok_Kodu);
+        const double ofItem = FireStokSahasi(query, line_.rest->Stok_Kodu);
         line_.SatIsk[terms_.wasteDiscountSlot] = ofItem * FireCariSahasi(query, header_.CARI_KODU);
-        line_.SatIskTipi[terms_.wasteDiscountSlot] = terms_.wasteDiscountType;
+        line_.rest.edit().SatIskTipi[terms_.wasteDiscountSlot] = terms_.wasteDiscountType;
     }
 
     void takeFreeGoods() {
         const auto& free = terms_.freeGoods;
-        const bool ofOwnItem = free.stockCode.empty() || collate(free.stockCode, line_.Stok_Kodu) == 0;
-        line_.StHar_MalFisk =
-            ofOwnItem ? RoundDecimal(document_.Nds[TNDSTip::ndsMiktar], freeGoodsFor(line_.StHar_GCMik, free)) : 0;
+        const bool ofOwnItem = free.stockCode.empty() || collate(free.stockCode, line_.rest->Stok_Kodu) == 0;
+        line_.rest.edit().StHar_MalFisk =
+            ofOwnItem ? RoundDecimal(document_.Nds[TNDSTip::ndsMiktar], freeGoodsFor(line_.rest->StHar_GCMik, free))
+                      : 0;
     }
 
     void takeDueDays() {
         if (isRealDate(terms_.dueDate)) {
             if (terms_.dueDate < header_.TARIH) document_.HataForm.warn(documentMessage(pastDueDateMessage));
             line_.StHar_OdeGun = wholeDays(terms_.dueDate - header_.TARIH);
-            line_.VADE_TARIHI = terms_.dueDate;
+            line_.rest.edit().VADE_TARIHI = terms_.dueDate;
         } else {
             line_.StHar_OdeGun = narrow<std::int16_t>(terms_.dueDays != 0 ? terms_.dueDays : header_.Cari.VADE_GUNU);
-            line_.VADE_TARIHI = header_.TARIH + line_.StHar_OdeGun;
+            line_.rest.edit().VADE_TARIHI = header_.TARIH + line_.StHar_OdeGun;
         }
     }
 

@@ -48,8 +48,8 @@ PriceSide sideOf(const TGnlUst& header) {
 
 void takeListedPrice(TFatura& invoice, TGnlKalem& line) {
     const auto& header = invoice.header();
-    const auto listed =
-        StokFiyatGetir({sideOf(header), line.Stok_Kodu, header.CARI_KODU, priceDate(header), priceNumber(invoice)});
+    const auto listed = StokFiyatGetir(
+        {sideOf(header), line.rest->Stok_Kodu, header.CARI_KODU, priceDate(header), priceNumber(invoice)});
     const auto currency = listed.CurrencyType.value_or(line.card->DOVTIP);
     line.loadedGCMik2 = listed.Price4;
 
@@ -82,7 +82,7 @@ void FiyatKalemHesapla(TFatura& invoice, int KalemSiraNo) {
 void StokKartiFiyati(TFatura& invoice, TGnlKalem& line) {
     const int number = priceNumber(invoice);
     const bool byNumber = invoice.parameters().satisfiat_dovfiat.on() || line.card->DOVTIP < 1;
-    line.StHar_DovTip = line.card->DOVTIP;
+    line.rest.edit().StHar_DovTip = line.card->DOVTIP;
     setPrice(line, byNumber ? line.card->Fiyatlar[number] : cardsCurrencyPrice(line, invoice.kind()),
              line.card->DOVTIP);
 }
@@ -101,7 +101,7 @@ double cardsCurrencyPrice(const TGnlKalem& line, DocumentKind kind) {
 void setPrice(TGnlKalem& line, double price, std::int32_t currency) {
     setGrossPrice(line, currency > 0 ? 0 : price);
     if (currency <= 0) return;
-    line.StHar_DovTip = currency;
+    line.rest.edit().StHar_DovTip = currency;
     line.StHar_DovFiat = price;
 }
 

@@ -28,9 +28,9 @@ bool keepsSerials(TFatura& invoice, int warehouse) {
 }
 
 bool receiverKeepsSerials(TFatura& invoice, const TGnlKalem& line) {
-    if (invoice.kind() == DocumentKind::localTransfer) return keepsSerials(invoice, line.receivingWarehouse);
+    if (invoice.kind() == DocumentKind::localTransfer) return keepsSerials(invoice, line.rest->receivingWarehouse);
     return invoice.kind() == DocumentKind::transfer &&
-           SubeSeriKontrol(invoice.query(), line.receivingWarehouse, invoice.header().GelSube_Kodu);
+           SubeSeriKontrol(invoice.query(), line.rest->receivingWarehouse, invoice.header().GelSube_Kodu);
 }
 
 void writeSerials(TFatura& invoice, std::span<const SerialItem> serials, std::int32_t key, char direction) {
@@ -47,9 +47,9 @@ void writeSerials(TFatura& invoice, const TGnlKalem& line, const TSeriObjList& e
     // The line's warehouses may have changed since the entries were made.
     const auto sides = SeriDepoDurumu(invoice, line);
     if (sides == SerialSides::own || sides == SerialSides::both)
-        writeSerials(invoice, serials, line.INCKEYNO, line.StHar_GCKod);
+        writeSerials(invoice, serials, line.INCKEYNO, line.rest->StHar_GCKod);
     if (sides == SerialSides::receiving || sides == SerialSides::both)
-        writeSerials(invoice, serials, line.IncKeyNo2, line.StHar_GCKod == incoming ? outgoing : incoming);
+        writeSerials(invoice, serials, line.IncKeyNo2, line.rest->StHar_GCKod == incoming ? outgoing : incoming);
 }
 
 /// The second number of a pair is kept in ACIK1, so its descriptions follow in ACIK2 and ACIK3.
@@ -68,13 +68,13 @@ TSeriObj storedSerial(const TXKavSet& row, SerialSides sides) {
 } // namespace
 
 bool KalemSeriTakipliMi(const TFatura& invoice, const TGnlKalem& line) {
-    return line.card->SeriTakibi == 'E' && !line.KoliStok && invoice.SeriYazilirMi();
+    return line.card->SeriTakibi == 'E' && !line.rest->KoliStok && invoice.SeriYazilirMi();
 }
 
 SerialSides SeriDepoDurumu(TFatura& invoice, const TGnlKalem& line) {
     using enum SerialSides;
     if (!KalemSeriTakipliMi(invoice, line)) return none;
-    const bool here = keepsSerials(invoice, line.Depo_Kodu);
+    const bool here = keepsSerials(invoice, line.rest->Depo_Kodu);
     if (receiverKeepsSerials(invoice, line)) return here ? both : receiving;
     return here ? own : none;
 }
@@ -88,7 +88,7 @@ void SeriKontrol(TFatura& invoice) {
         if (entries == invoice.serials.end())
             invoice.HataVer(ErrorCode::valueNotAllowed, "Seri bilgisi bulunamadı.",
                             "Seri takibi yapılan stoklarda seri bilgisi girilmesi zorunludur.");
-        const double quantity = countsExportQuantity(document) ? line.EXPORTMIK : KalemToplamMiktar(line);
+        const double quantity = countsExportQuantity(document) ? line.rest->EXPORTMIK : KalemToplamMiktar(line);
         if (rounded(entries->second.ToplamMiktar()) != rounded(quantity))
             invoice.refuse(ErrorCode::valueNotAllowed, "Kalem miktarı ile seri miktarı uyumsuz.");
     }

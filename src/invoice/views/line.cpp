@@ -38,20 +38,20 @@ void TFatKalem::SetSira(std::int32_t position) {
     if (!std::in_range<std::int16_t>(position))
         invoice().refuse(ErrorCode::valueNotAllowed,
                          fmt::format(R"("{}" kodlu kalem için girilen "Sira" değeri ({})  geçersizdir.)",
-                                     line().Stok_Kodu.str(), position));
+                                     line().rest->Stok_Kodu.str(), position));
     line().Sira = position;
 }
 
 void TFatKalem::SetSTra_ODEGUN(std::int16_t days) {
     auto& own = line();
     own.StHar_OdeGun = days;
-    own.VADE_TARIHI = invoice().header().TARIH + days;
-    own.entered.takesHeadersDays = false;
+    own.rest.edit().VADE_TARIHI = invoice().header().TARIH + days;
+    own.rest.edit().entered.takesHeadersDays = false;
 }
 
 void TFatKalem::SetVadetar(DateTime date) {
     SetSTra_ODEGUN(wholeDays(date.dateOnly() - invoice().header().TARIH.dateOnly()));
-    line().VADE_TARIHI = date;
+    line().rest.edit().VADE_TARIHI = date;
 }
 
 void TFatKalem::SetYapKod(const std::string& code) {
@@ -59,7 +59,7 @@ void TFatKalem::SetYapKod(const std::string& code) {
     if (!line().card->EsnekMi)
         invoice().HataVer(ErrorCode::ruleBroken, "Esnek Yapılandırma",
                           "Aktif stok kodu esnek yapılandırmaya uygun değil");
-    line().YAPKOD = code;
+    line().rest.edit().YAPKOD = code;
 }
 
 int TFatKalem::noteNumber(int index) const {
@@ -80,7 +80,7 @@ Ref<TKalemDetay> TFatKalem::EkBilgiler() const {
 }
 
 void TFatKalem::KarmaKoliStokKontrol() const {
-    if (!line().KoliStok)
+    if (!line().rest->KoliStok)
         invoice().HataVer(ErrorCode::ruleBroken, "Karmakoli oluşturma işleminde hata.",
                           "Karmakoli olmayan stoklar için KarmaKoliIsle yöntemi çağırılamaz.");
 }

@@ -29,16 +29,19 @@ public:
     // A put takes a card of the line's own, so that no copy that shares it sees the change; a get does not.
     const LineCard& card() const { return line().card.get(); }
     LineCard& editCard() const { return line().card.edit(); }
+    // The same for the rest of the line, which its copy as last totalled shares.
+    const LineRest& rest() const { return line().rest.get(); }
+    LineRest& editRest() const { return line().rest.edit(); }
 
     // line.cpp
     void SetSira(std::int32_t position);
-    void SetSTra_GCMIK(double quantity) { line().entered.quantity = line().StHar_GCMik = quantity; }
-    void SetStra_Exportmik(double quantity) { line().entered.exportQuantity = line().EXPORTMIK = quantity; }
+    void SetSTra_GCMIK(double quantity) { editRest().entered.quantity = editRest().StHar_GCMik = quantity; }
+    void SetStra_Exportmik(double quantity) { editRest().entered.exportQuantity = editRest().EXPORTMIK = quantity; }
     void SetSTra_BF(double price) { line().StHar_BF = line().Yed_Bf = price; }
     void SetSTra_ODEGUN(std::int16_t days);
     void SetVadetar(DateTime date);
-    TFatKalemIskTipi Isk_Flag() const { return static_cast<TFatKalemIskTipi>(line().Isk_Flag); }
-    void SetIsk_Flag(TFatKalemIskTipi kind) { line().Isk_Flag = static_cast<std::uint8_t>(kind) != 0; }
+    TFatKalemIskTipi Isk_Flag() const { return static_cast<TFatKalemIskTipi>(rest().Isk_Flag); }
+    void SetIsk_Flag(TFatKalemIskTipi kind) { editRest().Isk_Flag = static_cast<std::uint8_t>(kind) != 0; }
     void SetYapKod(const std::string& code);
     std::string SatirBaziAcik(int Index) const { return line().notes->ACIKLAMA[noteNumber(Index)]; }
     void SetSatirBaziAcik(int Index, const std::string& text) {

@@ -9,7 +9,8 @@ namespace talvoren {
 namespace {
 
 void requireWarehouses(TFatura& invoice, const TGnlKalem& line) {
-    if (company().LocalDepo && (line.Depo_Kodu == 0 || (isTransfer(invoice.kind()) && line.receivingWarehouse == 0)))
+    if (company().LocalDepo &&
+        (line.rest->Depo_Kodu == 0 || (isTransfer(invoice.kind()) && line.rest->receivingWarehouse == 0)))
         invoice.HataVer(ErrorCode::ruleBroken, "Seri ekleme işleminde hata",
                         "Seriekle yöntemi çağırılmadan önce depo kodu ataması yapılmalıdır.");
 }

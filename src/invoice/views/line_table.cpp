@@ -22,9 +22,27 @@ auto numbered(Values Line::* field, int number) {
     return [=](View& view) -> auto& { return (view.line().*field)[number]; };
 }
 
-auto letter(MemberId id, std::string_view name, char Line::* field, std::string_view help) {
-    const auto put = [=](View& view, std::string_view text) { putLowByte(view.line().*field, text); };
-    return [=](Table& table) { table.property(id, name, valueOf(field), put, help); };
+// The same for the rest of the line, which a put takes for the line alone.
+using Rest = LineRest;
+
+template <typename Value>
+auto restValueOf(Value Rest::* field) {
+    return [field](View& view) { return view.rest().*field; };
+}
+
+auto restLetter(MemberId id, std::string_view name, char Rest::* field, std::string_view help) {
+    const auto put = [=](View& view, std::string_view text) {
+        if (!isBlank(text)) putLowByte(view.editRest().*field, text);
+    };
+    return [=](Table& table) { table.property(id, name, restValueOf(field), put, help); };
+}
+
+template <typename Values>
+auto restNumbered(MemberId id, std::string_view name, Values Rest::* field, int number, std::string_view help) {
+    using Value = std::remove_cvref_t<decltype((std::declval<Rest&>().*field)[number])>;
+    const auto get = [=](View& view) -> Value { return (view.rest().*field)[number]; };
+    const auto put = [=](View& view, Value value) { (view.editRest().*field)[number] = std::move(value); };
+    return [=](Table& table) { table.property(id, name, get, put, help); };
 }
 
 // The same for the fields of the item's card, which a put takes for the line alone.
@@ -51,20 +69,20 @@ auto cardNumbered(MemberId id, std::string_view name, Values Card::* field, int 
 }
 
 void addGoods(Table& table) {
-    table.field(201, "StokKodu", &Line::Stok_Kodu, "Item; a put does not read its card")
-        .property(278, "YapKod", valueOf(&Line::YAPKOD), &View::SetYapKod, "Its configuration")
+    table.field(201, "StokKodu", &Rest::Stok_Kodu, "Item; a put does not read its card")
+        .property(278, "YapKod", restValueOf(&Rest::YAPKOD), &View::SetYapKod, "Its configuration")
         .property(202, "Sira", valueOf(&Line::Sira), &View::SetSira, "Position")
-        .property(204, "STra_GCMIK", valueOf(&Line::StHar_GCMik), &View::SetSTra_GCMIK,
+        .property(204, "STra_GCMIK", restValueOf(&Rest::StHar_GCMik), &View::SetSTra_GCMIK,
                   "Quantity, without the free goods")
-        .field(205, "STra_GCMIK2", &Line::StHar_GCMik2, "Second quantity; the count of a mixed parcel")
-        .field(214, "STra_MALFISK", &Line::StHar_MalFisk, "Free goods")
-        .field(330, "KKMalF", &Line::KKMalF, "Free parcels")
-        .property(304, "Stra_Exportmik", valueOf(&Line::EXPORTMIK), &View::SetStra_Exportmik,
+        .field(205, "STra_GCMIK2", &Rest::StHar_GCMik2, "Second quantity; the count of a mixed parcel")
+        .field(214, "STra_MALFISK", &Rest::StHar_MalFisk, "Free goods")
+        .field(330, "KKMalF", &Rest::KKMalF, "Free parcels")
+        .property(304, "Stra_Exportmik", restValueOf(&Rest::EXPORTMIK), &View::SetStra_Exportmik,
                   "Quantity of an export's dispatch note")
-        .field(241, "Olcubr", &Line::OLCUBR, "Unit, 1 to 5")
-        .field(206, "CEVRIM", &Line::Cevrim, "Its factor")
-        .field(256, "DEPO_KODU", &Line::Depo_Kodu, "Warehouse")
-        .field(257, "Gir_Depo_Kodu", &Line::receivingWarehouse, "Receiving warehouse of a transfer")
+        .field(241, "Olcubr", &Rest::OLCUBR, "Unit, 1 to 5")
+        .field(206, "CEVRIM", &Rest::Cevrim, "Its factor")
+        .field(256, "DEPO_KODU", &Rest::Depo_Kodu, "Warehouse")
+        .field(257, "Gir_Depo_Kodu", &Rest::receivingWarehouse, "Receiving warehouse of a transfer")
         .field(315, "Koli_Inc", &Line::parcelLink, "-1 for a parcel's head, and its key for a component")
         .method(335, "KarmaKoliIsle", &View::KarmaKoliIsle, "Puts the components of a mixed parcel behind it")
         .method(339, "KarmaKoliGuncelle", &View::KarmaKoliGuncelle, "Works them out anew")
@@ -80,18 +98,18 @@ void addPrices(Table& table) {
         .field(247, "Yed_Bf", &Line::Yed_Bf, "The same, as the totals take it")
         .field(208, "STra_NF", &Line::StHar_NF, "Net price, of a loaded line or a YedekKalem")
         .field(210, "STra_IAF", &Line::StHar_IAF, "Cost of returned goods")
-        .field(331, "Stra_FiyatBirimi", &Line::Liste_Fiat, "Unit of the price")
-        .field(243, "Listeno", &Line::LISTE_NO, "Price list")
-        .field(307, "Stra_FiyatTar", &Line::FIYATTARIHI, "Date of the price")
-        .field(216, "STra_DOVTIP", &Line::StHar_DovTip, "Currency")
+        .field(331, "Stra_FiyatBirimi", &Rest::Liste_Fiat, "Unit of the price")
+        .field(243, "Listeno", &Rest::LISTE_NO, "Price list")
+        .field(307, "Stra_FiyatTar", &Rest::FIYATTARIHI, "Date of the price")
+        .field(216, "STra_DOVTIP", &Rest::StHar_DovTip, "Currency")
         .field(218, "STra_DOVFIAT", &Line::StHar_DovFiat, "Price in the currency")
-        .field(232, "Firmadovtip", &Line::FIRMA_DOVTIP, "The company's currency")
-        .field(233, "Firmadovtut", &Line::FIRMA_DOVTUT, "Amount in it; of an order, the delivered quantity")
-        .field(234, "Firmadovmal", &Line::FIRMA_DOVMAL, "Cost in it; of an order, the delivered free goods")
+        .field(232, "Firmadovtip", &Rest::FIRMA_DOVTIP, "The company's currency")
+        .field(233, "Firmadovtut", &Rest::FIRMA_DOVTUT, "Amount in it; of an order, the delivered quantity")
+        .field(234, "Firmadovmal", &Rest::FIRMA_DOVMAL, "Cost in it; of an order, the delivered free goods")
         .field(211, "STra_KDV", &Line::StHar_KDV, "VAT rate")
         .field(228, "Stra_Otv", &Line::REDMIK, "Special consumption tax")
-        .field(View::specialTaxPriceId, "Stra_OTVFiat", &Line::OTVFIYAT, "The price that it is due on")
-        .field(280, "SONGIRBFIAT", &Line::SONGIRBFIAT, "Gross price of the last entry");
+        .field(View::specialTaxPriceId, "Stra_OTVFiat", &Rest::OTVFIYAT, "The price that it is due on")
+        .field(280, "SONGIRBFIAT", &Rest::SONGIRBFIAT, "Gross price of the last entry");
 }
 
 void addTerms(Table& table) {
@@ -102,74 +120,75 @@ void addTerms(Table& table) {
         .field(326, "STra_SatIsk4", numbered(&Line::SatIsk, 4), "Rate of discount 4")
         .field(327, "STra_SatIsk5", numbered(&Line::SatIsk, 5), "Rate of discount 5")
         .field(328, "STra_SatIsk6", numbered(&Line::SatIsk, 6), "Rate of discount 6")
-        .field(312, "Sat_IskTipleri1", numbered(&Line::SatIskTipi, 1), "Type of discount 1")
-        .field(313, "Sat_IskTipleri2", numbered(&Line::SatIskTipi, 2), "Type of discount 2")
-        .field(314, "Sat_IskTipleri3", numbered(&Line::SatIskTipi, 3), "Type of discount 3")
-        .field(273, "Sat_IskTipleri4", numbered(&Line::SatIskTipi, 4), "Type of discount 4")
-        .field(274, "Sat_IskTipleri5", numbered(&Line::SatIskTipi, 5), "Type of discount 5")
-        .field(275, "Sat_IskTipleri6", numbered(&Line::SatIskTipi, 6), "Type of discount 6")
-        .field(321, "KalemGenIskOran1", numbered(&Line::KalemGenIskOran, 1), "Its own rate of general discount 1")
-        .field(322, "KalemGenIskOran2", numbered(&Line::KalemGenIskOran, 2), "Its own rate of general discount 2")
-        .field(323, "KalemGenIskOran3", numbered(&Line::KalemGenIskOran, 3), "Its own rate of general discount 3")
-        .field(View::regionalDiscountId, "BolgeFark", &Line::BolgeFark, "Regional discount")
-        .field(217, "PROMASYON_KODU", &Line::Promasyon_Kodu, "Promotion")
-        .field(238, "Stra_KosulK", &Line::KOSULKODU, "Condition")
-        .field(306, "Stra_KosTar", &Line::KOSULTARIHI, "Its date")
+        .with(restNumbered(312, "Sat_IskTipleri1", &Rest::SatIskTipi, 1, "Type of discount 1"))
+        .with(restNumbered(313, "Sat_IskTipleri2", &Rest::SatIskTipi, 2, "Type of discount 2"))
+        .with(restNumbered(314, "Sat_IskTipleri3", &Rest::SatIskTipi, 3, "Type of discount 3"))
+        .with(restNumbered(273, "Sat_IskTipleri4", &Rest::SatIskTipi, 4, "Type of discount 4"))
+        .with(restNumbered(274, "Sat_IskTipleri5", &Rest::SatIskTipi, 5, "Type of discount 5"))
+        .with(restNumbered(275, "Sat_IskTipleri6", &Rest::SatIskTipi, 6, "Type of discount 6"))
+        .with(restNumbered(321, "KalemGenIskOran1", &Rest::KalemGenIskOran, 1, "Its own rate of general discount 1"))
+        .with(restNumbered(322, "KalemGenIskOran2", &Rest::KalemGenIskOran, 2, "Its own rate of general discount 2"))
+        .with(restNumbered(323, "KalemGenIskOran3", &Rest::KalemGenIskOran, 3, "Its own rate of general discount 3"))
+        .field(View::regionalDiscountId, "BolgeFark", &Rest::BolgeFark, "Regional discount")
+        .field(217, "PROMASYON_KODU", &Rest::Promasyon_Kodu, "Promotion")
+        .field(238, "Stra_KosulK", &Rest::KOSULKODU, "Condition")
+        .field(306, "Stra_KosTar", &Rest::KOSULTARIHI, "Its date")
         .property(219, "STra_ODEGUN", valueOf(&Line::StHar_OdeGun), &View::SetSTra_ODEGUN,
                   "Days until payment; a put sets Vadetar")
-        .property(242, "Vadetar", valueOf(&Line::VADE_TARIHI), &View::SetVadetar, "Due date; a put sets STra_ODEGUN");
+        .property(242, "Vadetar", restValueOf(&Rest::VADE_TARIHI), &View::SetVadetar,
+                  "Due date; a put sets STra_ODEGUN");
 }
 
 void addDocument(Table& table) {
-    table.field(203, "STra_FATIRSNO", &Line::FisNo, "The document's number")
-        .with(letter(253, "STra_FTIRSIP", &Line::StHar_FtIrSip, "The code of its kind"))
-        .with(letter(248, "STra_BGTIP", &Line::StHar_BgTip, "The class of its kind"))
-        .with(letter(255, "STra_GC", &Line::StHar_GCKod, "G in, C out"))
-        .with(letter(215, "STra_HTUR", &Line::StHar_HTur, "Type of the movement"))
-        .with(letter(251, "C_Yedek6", &Line::documentLetter,
-                     "The letter of its document: the header's Yedek, or the export's letter"))
-        .field(254, "STra_CARI_KOD", &Line::StHar_CariKod, "Delivery account")
-        .field(258, "STra_ACIK", &Line::StHar_Aciklama, "The document's account, or a description")
+    table.field(203, "STra_FATIRSNO", &Rest::FisNo, "The document's number")
+        .with(restLetter(253, "STra_FTIRSIP", &Rest::StHar_FtIrSip, "The code of its kind"))
+        .with(restLetter(248, "STra_BGTIP", &Rest::StHar_BgTip, "The class of its kind"))
+        .with(restLetter(255, "STra_GC", &Rest::StHar_GCKod, "G in, C out"))
+        .with(restLetter(215, "STra_HTUR", &Rest::StHar_HTur, "Type of the movement"))
+        .with(restLetter(251, "C_Yedek6", &Rest::documentLetter,
+                         "The letter of its document: the header's Yedek, or the export's letter"))
+        .field(254, "STra_CARI_KOD", &Rest::StHar_CariKod, "Delivery account")
+        .field(258, "STra_ACIK", &Rest::StHar_Aciklama, "The document's account, or a description")
         .field(261, "Stra_SubeKodu", &Line::Sube_Kodu, "Branch")
-        .field(207, "STra_TAR", &Line::StHar_Tarih, "Date")
-        .field(240, "STra_testar", &Line::STHAR_TESTAR, "Delivery date")
-        .field(318, "Stra_FiiliTar", &Line::actualDate, "Date of the shipment")
-        .field(272, "D_YEDEK10", &Line::actualDate, "The day the goods actually moved, as Stra_FiiliTar")
-        .field(264, "Stra_Exporttype", &Line::EXPORTTYPE, "Terms of the export")
-        .with(letter(235, "Update_Kodu", &Line::UPDATE_KODU, "Update code"))
-        .with(letter(259, "Stra_OnayTipi", &Line::OnayTipi, "State of its approval"))
-        .field(260, "Stra_OnayNum", &Line::OnayNum, "Number of its approval")
+        .field(207, "STra_TAR", &Rest::StHar_Tarih, "Date")
+        .field(240, "STra_testar", &Rest::STHAR_TESTAR, "Delivery date")
+        .field(318, "Stra_FiiliTar", &Rest::actualDate, "Date of the shipment")
+        .field(272, "D_YEDEK10", &Rest::actualDate, "The day the goods actually moved, as Stra_FiiliTar")
+        .field(264, "Stra_Exporttype", &Rest::EXPORTTYPE, "Terms of the export")
+        .with(restLetter(235, "Update_Kodu", &Rest::UPDATE_KODU, "Update code"))
+        .with(restLetter(259, "Stra_OnayTipi", &Rest::OnayTipi, "State of its approval"))
+        .field(260, "Stra_OnayNum", &Rest::OnayNum, "Number of its approval")
         .field(265, "IncKeyNo", &Line::INCKEYNO, "Key of its row")
         .field(266, "IncKeyNo2", &Line::IncKeyNo2, "Key of a transfer's receiving row");
 }
 
 void addLinks(Table& table) {
-    table.field(222, "STra_SIPNUM", &Line::StHar_SipNum, "The order that it delivers")
+    table.field(222, "STra_SIPNUM", &Rest::StHar_SipNum, "The order that it delivers")
         .field(230, "STra_SIPKONT", &Line::Stra_SipKont, "That order's line")
-        .with(letter(223, "STra_SIP_TURU", &Line::StHar_Sip_Turu, "That order's type"))
-        .field(267, "TesMik", &Line::TesMik, "Delivered quantity of an order")
-        .field(268, "TesMFMik", &Line::TesMFMik, "Its delivered free goods")
-        .field(300, "SipTesKont", &Line::SipTesKont, "Delivery check")
-        .field(236, "Irsaliyeno", &Line::IRSALIYE_NO, "The dispatch note that it bills")
-        .field(237, "Irsaliyetar", &Line::IRSALIYE_TARIH, "That note's date")
-        .field(332, "Stra_IrsKont", &Line::Stra_IrsKont, "That note's line")
-        .field(231, "Ambarkabulno", &Line::AMBAR_KABULNO, "Warehouse acceptance")
-        .field(244, "BaglantiNo", &Line::BAGLANTI_NO, "Contract");
+        .with(restLetter(223, "STra_SIP_TURU", &Rest::StHar_Sip_Turu, "That order's type"))
+        .field(267, "TesMik", &Rest::TesMik, "Delivered quantity of an order")
+        .field(268, "TesMFMik", &Rest::TesMFMik, "Its delivered free goods")
+        .field(300, "SipTesKont", &Rest::SipTesKont, "Delivery check")
+        .field(236, "Irsaliyeno", &Rest::IRSALIYE_NO, "The dispatch note that it bills")
+        .field(237, "Irsaliyetar", &Rest::IRSALIYE_TARIH, "That note's date")
+        .field(332, "Stra_IrsKont", &Rest::Stra_IrsKont, "That note's line")
+        .field(231, "Ambarkabulno", &Rest::AMBAR_KABULNO, "Warehouse acceptance")
+        .field(244, "BaglantiNo", &Rest::BAGLANTI_NO, "Contract");
 }
 
 void addCodesAndTexts(Table& table) {
-    table.with(letter(220, "STra_KOD1", &Line::StHar_Kod1, "Special code 1"))
-        .with(letter(221, "STra_KOD2", &Line::StHar_Kod2, "Special code 2"))
-        .field(224, "Plasiyer_Kodu", &Line::Plasiyer_Kodu, "Salesman")
-        .field(252, "ProjeKodu", &Line::Proje_Kodu, "Project")
-        .field(249, "MuhasebeKodu", &Line::Muh_Kodu, "Ledger account")
-        .field(250, "ReferansKodu", &Line::referenceCode, "Reference code")
-        .field(308, "S_Yedek2", &Line::extraText, "Spare text")
-        .with(letter(225, "Ekalanneden", &Line::EKALAN_NEDEN, "1 when Ekalan is the item's name"))
-        .field(226, "Ekalan", &Line::EKALAN, "Extra field")
-        .field(227, "Ekalan1", &Line::EKALAN1, "A second one")
-        .field(229, "Redneden", &Line::REDNEDEN, "Reason for a rejection")
-        .field(239, "Ecza_fat_tip", &Line::ECZA_FAT_TIP, "Type of a pharmacist's invoice")
+    table.with(restLetter(220, "STra_KOD1", &Rest::StHar_Kod1, "Special code 1"))
+        .with(restLetter(221, "STra_KOD2", &Rest::StHar_Kod2, "Special code 2"))
+        .field(224, "Plasiyer_Kodu", &Rest::Plasiyer_Kodu, "Salesman")
+        .field(252, "ProjeKodu", &Rest::Proje_Kodu, "Project")
+        .field(249, "MuhasebeKodu", &Rest::Muh_Kodu, "Ledger account")
+        .field(250, "ReferansKodu", &Rest::referenceCode, "Reference code")
+        .field(308, "S_Yedek2", &Rest::extraText, "Spare text")
+        .with(restLetter(225, "Ekalanneden", &Rest::EKALAN_NEDEN, "1 when Ekalan is the item's name"))
+        .field(226, "Ekalan", &Rest::EKALAN, "Extra field")
+        .field(227, "Ekalan1", &Rest::EKALAN1, "A second one")
+        .field(229, "Redneden", &Rest::REDNEDEN, "Reason for a rejection")
+        .field(239, "Ecza_fat_tip", &Rest::ECZA_FAT_TIP, "Type of a pharmacist's invoice")
         .property(271, "SatirBaziAcik(Index)", &View::SatirBaziAcik, &View::SetSatirBaziAcik, "Note 1 to 10")
         .property(341, "EkBilgiler", &View::EkBilgiler, "Customs details");
 }
@@ -181,7 +200,7 @@ void addItemCard(Table& table) {
         .field(276, "STOK_GRKOD", &Card::GRUP_KODU, "Its group")
         .with(cardLetter(317, "Tur", &Card::TUR, "Its type"))
         .with(cardLetter(302, "Mamulmu", &Card::MAMULMU, "It is a product"))
-        .field(316, "KoliStok", &Line::KoliStok, "It is a mixed parcel")
+        .field(316, "KoliStok", &Rest::KoliStok, "It is a mixed parcel")
         .property(281, "EsnekMi", cardValueOf(&Card::EsnekMi), "It has configurations")
         .with(cardLetter(303, "SeriTakibi", &Card::SeriTakibi, "E when it has serial numbers"))
         .with(cardLetter(295, "Kilit", &Card::Kilit, "E when it is locked"))
@@ -227,6 +246,7 @@ const Class& TFatKalem::staticClass() {
     static const Class table = Class::of<TFatKalem>("IFatKalem", "{A4B28683-7BD6-4664-8239-9CCC52BD3F3F}")
                                    .record(&TFatKalem::line)
                                    .record(&TFatKalem::card, &TFatKalem::editCard)
+                                   .record(&TFatKalem::rest, &TFatKalem::editRest)
                                    .with(addGoods)
                                    .with(addPrices)
                                    .with(addTerms)

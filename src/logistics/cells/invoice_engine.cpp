@@ -39,15 +39,15 @@ bool TInvoiceDWEngine::entersTransfer() const {
 }
 
 void TInvoiceDWEngine::HareketEkle(const TGnlKalem& line) {
-    if (!HucreliDepoMu(entersTransfer() ? line.receivingWarehouse : line.Depo_Kodu)) return;
+    if (!HucreliDepoMu(entersTransfer() ? line.rest->receivingWarehouse : line.rest->Depo_Kodu)) return;
     auto item = newItem();
     item->IncKeyNo = line.INCKEYNO;
     item->IncKeyNo2 = line.IncKeyNo2;
-    item->StokKodu = trim(line.Stok_Kodu.str());
-    item->CikisDepoKodu = line.Depo_Kodu;
-    item->GirisDepoKodu = isTransfer(FaturaTipi) ? line.receivingWarehouse : line.Depo_Kodu;
-    item->YapKod = line.YAPKOD.str();
-    item->Miktar = line.StHar_GCMik;
+    item->StokKodu = trim(line.rest->Stok_Kodu.str());
+    item->CikisDepoKodu = line.rest->Depo_Kodu;
+    item->GirisDepoKodu = isTransfer(FaturaTipi) ? line.rest->receivingWarehouse : line.rest->Depo_Kodu;
+    item->YapKod = line.rest->YAPKOD.str();
+    item->Miktar = line.rest->StHar_GCMik;
     item->StharInc = entersTransfer() ? line.IncKeyNo2 : line.INCKEYNO;
     add(std::move(item));
 }

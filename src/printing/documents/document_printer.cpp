@@ -132,8 +132,8 @@ constexpr ProgramField generalFields[] = {
 
 // The current line; outside the lines each gives an empty text.
 constexpr ProgramField lineFields[] = {
-    {8000, text, [](const FieldSource& s) -> Value { return str(s.line->Stok_Kodu); }},
-    {8001, number, [](const FieldSource& s) -> Value { return s.line->StHar_GCMik; }},
+    {8000, text, [](const FieldSource& s) -> Value { return str(s.line->rest->Stok_Kodu); }},
+    {8001, number, [](const FieldSource& s) -> Value { return s.line->rest->StHar_GCMik; }},
     {8002, number, [](const FieldSource& s) -> Value { return s.line->StHar_BF; }},
     {8003, number, [](const FieldSource& s) -> Value { return s.line->StHar_NF; }},
     {8004, number, [](const FieldSource& s) -> Value { return lineAmount(s); }},
@@ -141,18 +141,18 @@ constexpr ProgramField lineFields[] = {
     {8006, number, [](const FieldSource& s) -> Value { return s.line->SatIsk[2]; }},
     {8007, number, [](const FieldSource& s) -> Value { return s.line->SatIsk[3]; }},
     {8008, number, [](const FieldSource& s) -> Value { return s.line->StHar_KDV; }},
-    {8009, number, [](const FieldSource& s) -> Value { return s.line->StHar_MalFisk; }},
-    {8010, number, [](const FieldSource& s) -> Value { return s.line->StHar_GCMik2; }},
+    {8009, number, [](const FieldSource& s) -> Value { return s.line->rest->StHar_MalFisk; }},
+    {8010, number, [](const FieldSource& s) -> Value { return s.line->rest->StHar_GCMik2; }},
     {8011, number, [](const FieldSource& s) -> Value { return s.line->StHar_DovFiat; }},
-    {8012, wholeNumber, [](const FieldSource& s) -> Value { return double(s.line->StHar_DovTip); }},
-    {8013, wholeNumber, [](const FieldSource& s) -> Value { return double(s.line->Depo_Kodu); }},
+    {8012, wholeNumber, [](const FieldSource& s) -> Value { return double(s.line->rest->StHar_DovTip); }},
+    {8013, wholeNumber, [](const FieldSource& s) -> Value { return double(s.line->rest->Depo_Kodu); }},
     {8014, wholeNumber, [](const FieldSource& s) -> Value { return double(s.lineNumber); }},
-    {8015, date, [](const FieldSource& s) -> Value { return s.line->STHAR_TESTAR; }},
-    {8016, text, [](const FieldSource& s) -> Value { return str(s.line->StHar_SipNum); }},
-    {8017, text, [](const FieldSource& s) -> Value { return str(s.line->YAPKOD); }},
+    {8015, date, [](const FieldSource& s) -> Value { return s.line->rest->STHAR_TESTAR; }},
+    {8016, text, [](const FieldSource& s) -> Value { return str(s.line->rest->StHar_SipNum); }},
+    {8017, text, [](const FieldSource& s) -> Value { return str(s.line->rest->YAPKOD); }},
     {8018, text, [](const FieldSource& s) -> Value { return str(s.line->details->STHAR_STISIM); }},
     {8019, text, [](const FieldSource& s) -> Value { return str(s.line->notes->ACIKLAMA[1]); }},
-    {8020, number, [](const FieldSource& s) -> Value { return s.line->StHar_BF * s.line->StHar_GCMik; }},
+    {8020, number, [](const FieldSource& s) -> Value { return s.line->StHar_BF * s.line->rest->StHar_GCMik; }},
     {8021, number, [](const FieldSource& s) -> Value { return lineAmount(s) * s.line->StHar_KDV / 100; }},
 };
 
@@ -328,7 +328,7 @@ void TFatDizaynBas::readStock() {
     const auto& lines = document_.Kalemler.Liste;
     stockFound_ =
         lineIndex_ >= 0 && lineIndex_ < static_cast<int>(lines.size()) &&
-        stock_.OpenSQL(sql("Select * From StSabit\r\nWhere STOK_KODU = {}", lines[lineIndex_].Stok_Kodu.str()));
+        stock_.OpenSQL(sql("Select * From StSabit\r\nWhere STOK_KODU = {}", lines[lineIndex_].rest->Stok_Kodu.str()));
 }
 
 // ---- Fields

@@ -62,20 +62,20 @@ std::vector<Column> columnsOf(const TGnlFat& document) {
     const bool discounts = parameters.MAL_BAZI_ISKONTOSU == 'E';
     const auto& kalemler = document.Kalemler;
     std::vector<Column> columns{
-        {message(500), [](const TGnlKalem& l) { return l.Stok_Kodu.str(); }},
+        {message(500), [](const TGnlKalem& l) { return l.rest->Stok_Kodu.str(); }},
         {message(1575), [](const TGnlKalem& l) { return l.card->MALADI.str(); }},
     };
     if (company().EsnekYapi) {
-        columns.push_back({message(3129), [](const TGnlKalem& l) { return l.YAPKOD.str(); }});
+        columns.push_back({message(3129), [](const TGnlKalem& l) { return l.rest->YAPKOD.str(); }});
         columns.push_back({message(3130), [](const TGnlKalem&) { return std::string{}; }});
     }
-    columns.push_back({message(508), [](const TGnlKalem& l) { return std::to_string(l.Depo_Kodu); }});
-    columns.push_back({message(666), [](const TGnlKalem& l) { return std::to_string(l.receivingWarehouse); }});
-    columns.push_back({message(513), [](const TGnlKalem& l) { return std::to_string(l.StHar_DovTip); }});
+    columns.push_back({message(508), [](const TGnlKalem& l) { return std::to_string(l.rest->Depo_Kodu); }});
+    columns.push_back({message(666), [](const TGnlKalem& l) { return std::to_string(l.rest->receivingWarehouse); }});
+    columns.push_back({message(513), [](const TGnlKalem& l) { return std::to_string(l.rest->StHar_DovTip); }});
     columns.push_back({message(515), [](const TGnlKalem& l) { return amount(l.StHar_DovFiat); }});
-    columns.push_back({message(501), [](const TGnlKalem& l) { return amount(l.StHar_GCMik); }});
+    columns.push_back({message(501), [](const TGnlKalem& l) { return amount(l.rest->StHar_GCMik); }});
     if (parameters.MAL_FAZLASI_ISKONTO == 'E')
-        columns.push_back({message(511), [](const TGnlKalem& l) { return amount(l.StHar_MalFisk); }});
+        columns.push_back({message(511), [](const TGnlKalem& l) { return amount(l.rest->StHar_MalFisk); }});
     columns.push_back({message(505), [](const TGnlKalem& l) { return amount(l.StHar_BF); }});
     if (discounts) {
         columns.push_back({message(510), [](const TGnlKalem& l) { return amount(l.SatIsk[1]); }});
@@ -85,15 +85,16 @@ std::vector<Column> columnsOf(const TGnlFat& document) {
                 {message(headings[level - 2]), [level](const TGnlKalem& l) { return amount(l.SatIsk[level]); }});
     }
     columns.push_back({message(961), [&kalemler](const TGnlKalem& l) { return amount(kalemler.KalemTutari(l)); }});
-    columns.push_back({message(519), [](const TGnlKalem& l) { return day(l.STHAR_TESTAR); }});
+    columns.push_back({message(519), [](const TGnlKalem& l) { return day(l.rest->STHAR_TESTAR); }});
     if (static_cast<int>(document.Ust.Tip) <= 3)
-        columns.push_back({message(525), [](const TGnlKalem& l) { return l.StHar_SipNum.str(); }});
+        columns.push_back({message(525), [](const TGnlKalem& l) { return l.rest->StHar_SipNum.str(); }});
     if (parameters.EK_ALAN == 'E')
-        columns.push_back({message(1058), [](const TGnlKalem& l) { return l.EKALAN.str(); }});
+        columns.push_back({message(1058), [](const TGnlKalem& l) { return l.rest->EKALAN.str(); }});
     if (faturaSwitch(noteSwitch))
         columns.push_back({message(1606) + "ACIKLAMA" + faturaSetting(noteSwitch),
                            [&document](const TGnlKalem& l) { return SatirAciklamasiOku(document, l); }});
-    if (session().Proje) columns.push_back({message(1588), [](const TGnlKalem& l) { return l.Proje_Kodu.str(); }});
+    if (session().Proje)
+        columns.push_back({message(1588), [](const TGnlKalem& l) { return l.rest->Proje_Kodu.str(); }});
     return columns;
 }
 

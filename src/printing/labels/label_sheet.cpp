@@ -143,11 +143,11 @@ void LabelSheet::StokSatirBarkodYaz(const TGnlFat& document, int lineIndex) {
         if (lineIndex != -1 && index != lineIndex) continue;
         const auto& line = lines[index];
         // The goods are labelled for the shelf: with their sales price on the document's date.
-        BarkodYaz({.StokKodu = line.Stok_Kodu.str(),
+        BarkodYaz({.StokKodu = line.rest->Stok_Kodu.str(),
                    .FiyatListesi = 'S',
                    .Tarih = document.Ust.TARIH,
                    .Adet = std::max(1, static_cast<int>(std::floor(KalemToplamMiktar(line) + 1e-9))),
-                   .YapKod = line.YAPKOD.str()});
+                   .YapKod = line.rest->YAPKOD.str()});
     }
 }
 

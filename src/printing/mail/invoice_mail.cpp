@@ -54,7 +54,8 @@ std::vector<TMailList> FaturaMailListesi(const TGnlFat& document, int BildirimTu
 TMailList DepoCariMailBilgisi(const TGnlKalem* line) {
     if (!line) return {};
     TXQuery query;
-    if (!query.OpenSQL(sql("SELECT CARI_KODU FROM STOKDP WHERE DEPO_KODU={}", line->receivingWarehouse))) return {};
+    if (!query.OpenSQL(sql("SELECT CARI_KODU FROM STOKDP WHERE DEPO_KODU={}", line->rest->receivingWarehouse)))
+        return {};
     return CariEmailOku(query["CARI_KODU"].AsString(), receiptNotice, letterColumn);
 }
 

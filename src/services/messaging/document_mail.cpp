@@ -69,8 +69,8 @@ void DocumentMail::EPostaGovdesiOlustur() {
     page.AddTag(HtmlTag::TABLE, false, R"(Width="100%")");
     page.AddText(cells("TH", {"Stok Kodu", "Miktar", "Fiyat", "Tutar"}), false);
     for (const auto& line : Fat.Kalemler.Liste)
-        page.AddText(cells("TD", {line.Stok_Kodu.str(), amount(line.StHar_GCMik), amount(line.StHar_BF),
-                                  amount(line.StHar_GCMik * line.StHar_BF)}),
+        page.AddText(cells("TD", {line.rest->Stok_Kodu.str(), amount(line.rest->StHar_GCMik), amount(line.StHar_BF),
+                                  amount(line.rest->StHar_GCMik * line.StHar_BF)}),
                      false);
     page.AddTag(HtmlTag::TABLE, true);
     page.AddText(htmlEscaped(BildirimMetni(Fat, operation_)), false);

@@ -122,9 +122,9 @@ TEST_F(Billing, EachNoteGetsItsOwnSerialsBack) {
 TEST_F(Billing, ANoteBilledInPartsComesBackPartByPart) {
     setParameters("IRSSAKLANSIN = 'E'");
     TestDocument note{partBilledSalesDispatch, "M001"};
-    note.add("K001", 2, 100).IRSALIYE_NO = number(8);
-    note.add("K002", 4, 25).IRSALIYE_NO = number(9);
-    note.add("K003", 1, 50).IRSALIYE_NO = number(9);
+    note.add("K001", 2, 100).rest.edit().IRSALIYE_NO = number(8);
+    note.add("K002", 4, 25).rest.edit().IRSALIYE_NO = number(9);
+    note.add("K003", 1, 50).rest.edit().IRSALIYE_NO = number(9);
     TestDocument eighth{salesInvoice, "M001", number(8)};
     TestDocument ninth{salesInvoice, "M001", number(9)};
     ASSERT_TRUE(saves(note) && savesUsual(eighth) && savesUsual(ninth));
@@ -172,7 +172,7 @@ TEST_F(Billing, TakesTheConditionsOfItsDate) {
     neighbours->line.price = 200;
     neighbours->line.discounts[1] = neighbours->line.discounts[2] = 10;
     TestDocument note{salesDispatch, "M001"};
-    note.add("K001", 2, 100).Liste_Fiat = 1;
+    note.add("K001", 2, 100).rest.edit().Liste_Fiat = 1;
     ASSERT_TRUE(savesAndLoads(note));
 
     ASSERT_TRUE(bills(note, 9, 10));

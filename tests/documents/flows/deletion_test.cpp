@@ -84,7 +84,7 @@ TEST_F(Deleting, SparesARequestThatHasAnOffer) {
     TestDocument request{purchaseRequest, "S001"};
     ASSERT_TRUE(savesUsual(request));
     TestDocument offer{purchaseOffer, "S001"};
-    offer.add("K001", 2).AMBAR_KABULNO = number(1);
+    offer.add("K001", 2).rest.edit().AMBAR_KABULNO = number(1);
     ASSERT_TRUE(savesAndLoads(offer));
     expectRefusal(request, "Teklifi alınmış");
 
@@ -96,10 +96,10 @@ TEST_F(Deleting, SparesARequestThatHasAnOffer) {
 
 TEST_F(Deleting, APurchaseOrderAsksAboutPlanningAndUnmarksItsSalesOrderOnce) {
     TestDocument sale{salesOrder, "M001", number(5)};
-    sale.add("K001", 1).EKALAN = "0123456789ABCDEF*rest";
+    sale.add("K001", 1).rest.edit().EKALAN = "0123456789ABCDEF*rest";
     ASSERT_TRUE(saves(sale));
     TestDocument purchase{purchaseOrder, "S001"};
-    for (const auto* item : {"K001", "K002"}) purchase.add(item, 1).StHar_SipNum = number(5);
+    for (const auto* item : {"K001", "K002"}) purchase.add(item, 1).rest.edit().StHar_SipNum = number(5);
     ASSERT_TRUE(savesAndLoads(purchase));
     demo.execute(R"(INSERT INTO MRP2PARAM (SAT_SIP_DENGELE) VALUES ('E')
         INSERT INTO MGPMAS (ISLETME_KODU, CALISMAZAMANI) VALUES (1, '2026-06-01')
@@ -249,12 +249,12 @@ INSTANTIATE_TEST_SUITE_P(Flows, DeletingWithTheSwitchesOff, Values(salesInvoice,
 
 TEST_F(Flows, OpenLinesCountDeliveriesAndLoadings) {
     TestDocument order{salesOrder, "M001"};
-    order.add("K001", 10).StHar_MalFisk = 1;
+    order.add("K001", 10).rest.edit().StHar_MalFisk = 1;
     order.add("K002", 3);
     ASSERT_TRUE(savesAndLoads(order));
     TestDocument note{salesDispatch, "M001"};
     auto& line = note.add("K001", 5);
-    line.StHar_SipNum = number(1);
+    line.rest.edit().StHar_SipNum = number(1);
     line.Stra_SipKont = 1;
     ASSERT_TRUE(saves(note));
     demo.execute("INSERT INTO TBLSEVKTRA (TIP, BELGENO, SIRA, SIPNO, SIPKONT, MIKTAR) "

@@ -118,8 +118,8 @@ TEST_F(Delivering, LinesShareTheStockOnHandAndTheRestFollowsLater) {
     setParameters("SIPTE_STOK_KONT = 'E', EKSI_BAKIYE_GOSTERIM = 'E'");
     receive("K001", 7, 1);
     TestDocument order{salesOrder, "M001"};
-    order.add("K001", 4).StHar_MalFisk = 1;
-    order.add("K001", 5).StHar_MalFisk = 2;
+    order.add("K001", 4).rest.edit().StHar_MalFisk = 1;
+    order.add("K001", 5).rest.edit().StHar_MalFisk = 2;
     order.add("K002", 1);
     ASSERT_TRUE(savesAndLoads(order));
 
@@ -176,7 +176,7 @@ TEST_F(Delivering, PricesFollowTheNewDate) {
     setParameters("SIPKURGUNCELLE = 'E', DOVIZ_TAKIP_HANGISI = 1");
     TestDocument order{salesOrder, "M001"};
     auto& inDollars = order.add("K001", 1, 60);
-    inDollars.StHar_DovTip = 1;
+    inDollars.rest.edit().StHar_DovTip = 1;
     inDollars.StHar_DovFiat = 2;
     order.add("K002", 1, 20);
     ASSERT_TRUE(savesAndLoads(order));
@@ -206,7 +206,7 @@ TEST_F(Delivering, FreightIsSharedByTheWeightThatIsCarried) {
     ASSERT_TRUE(saves(order));
     TestDocument earlier{salesDispatch, "M001"};
     auto& line = earlier.add("K001", 6);
-    line.StHar_SipNum = number(1);
+    line.rest.edit().StHar_SipNum = number(1);
     line.Stra_SipKont = 1;
     ASSERT_TRUE(saves(earlier));
     demo.execute("UPDATE TBLSIPAMAS SET FAT_ALTM1 = 100, TOPLAM_MIK = 20");

@@ -26,9 +26,9 @@ struct EveryKindFlows : Flows, WithParamInterface<int> {
         }
         document->FatuEk.Acik[1] = "text";
         for (auto* line : {&document.add("K001", 2, 100), &document.add("K002", 4, 25)}) {
-            line->Depo_Kodu = 1;
+            line->rest.edit().Depo_Kodu = 1;
             line->notes.edit().ACIKLAMA[1] = "note";
-            if (isTransfer(kind)) line->receivingWarehouse = kind == transfer ? 3 : 2;
+            if (isTransfer(kind)) line->rest.edit().receivingWarehouse = kind == transfer ? 3 : 2;
         }
     }
 
@@ -91,7 +91,7 @@ TEST_P(EveryKindFlows, IsCopiedRenumberedAndDeleted) {
     TestDocument copy{kind, account(), number(2)};
     ASSERT_TRUE(copy.load());
     EXPECT_EQ(copy->Ust.BRUTTUTAR, 300);
-    EXPECT_EQ(copy->Kalemler.IlkKalem().StHar_GCMik, 2);
+    EXPECT_EQ(copy->Kalemler.IlkKalem().rest->StHar_GCMik, 2);
     ASSERT_TRUE(deletes(copy));
     expectDocuments({});
 }

@@ -75,7 +75,7 @@ TEST_F(Records, CarryTheDocumentsTextsDatesAndCurrency) {
     invoice->Ust.ODEMEGUNU = 30;
     invoice->Prm.vatAccountsByMonth = 'E';
     auto& line = invoice.add("K001", 5, 400);
-    line.StHar_DovTip = 1;
+    line.rest.edit().StHar_DovTip = 1;
     line.StHar_DovFiat = 10;
     line.SatIsk[1] = 10;
     ASSERT_TRUE(transfer(invoice)) << invoice.complaints();
@@ -131,8 +131,8 @@ TEST_F(Records, AreKeptApartByProjectAndReferenceCode) {
     invoice->Ust.FAT_ALTM1 = 10;
     for (const auto& [project, reference] : {std::pair{"P1", "R1"}, {"P2", "R2"}, {"P2", "R2"}}) {
         auto& line = invoice.add("K001", 1, 100);
-        line.Proje_Kodu = project;
-        line.referenceCode = reference;
+        line.rest.edit().Proje_Kodu = project;
+        line.rest.edit().referenceCode = reference;
     }
     ASSERT_TRUE(transfer(invoice)) << invoice.complaints();
     EXPECT_THAT(lines(), ElementsAre("600-01-001 100 P1 R1", "600-01-001 200 P2 R2", "600-01-001 10 P0 R1",
@@ -144,7 +144,7 @@ TEST_F(Records, OfAnImportMoveItsCostsIntoTheGoods) {
     prepare(invoice, ft_Ihracat);
     invoice->Secenekler.add(DocumentOption::pricedFromCurrencySummary);
     auto& line = invoice.add("K001", 10);
-    line.StHar_DovTip = 1;
+    line.rest.edit().StHar_DovTip = 1;
     line.StHar_DovFiat = 2.5;
     auto& summary = invoice->Ust.DovizOzeti;
     summary = {.currencyAmount = 25, .grossAmount = 1000, .rate = 40, .costs = {}};

@@ -84,8 +84,8 @@ inline void halfCoins(TestDocument& document) {
 
 inline void slip(TestDocument& document, const char* firstAccount, const char* secondAccount) {
     document->Ust.CikisYeri = 'M';
-    document.add("K001", 2, 60).Muh_Kodu = firstAccount;
-    document.add("K002", 5, 12).Muh_Kodu = secondAccount;
+    document.add("K001", 2, 60).rest.edit().Muh_Kodu = firstAccount;
+    document.add("K002", 5, 12).rest.edit().Muh_Kodu = secondAccount;
 }
 
 constexpr auto defaultAccounts = "UPDATE TBLPARAM SET SATIS_HES_DET = 'H', ALIS_HES_DET = 'H'";
@@ -168,9 +168,9 @@ const Case goodsAndVat[] = {
      .fill =
          [](auto& d) {
              d->Prm.LOKAL_MUH = 'E';
-             d.add("K005", 1, 10).Depo_Kodu = 2;
-             d.add("K005", 1, 20).Depo_Kodu = 1;
-             d.add("K005", 1, 40).Depo_Kodu = 2;
+             d.add("K005", 1, 10).rest.edit().Depo_Kodu = 2;
+             d.add("K005", 1, 20).rest.edit().Depo_Kodu = 1;
+             d.add("K005", 1, 40).rest.edit().Depo_Kodu = 2;
          },
      .voucher = {"900-01-002 C 50", "900-01-001 C 20", "120-01-001 D 70"}},
     {.name = "AnAccountForEachRate",
@@ -227,8 +227,8 @@ const Case goodsAndVat[] = {
              d->Prm.quickLinesNeedAccount = 'E';
              d.add("K005", 1, 200);
              auto& service = d.add("K005", 1, 50);
-             service.Stok_Kodu = "HIZMET";
-             service.Muh_Kodu = "900-01-001";
+             service.rest.edit().Stok_Kodu = "HIZMET";
+             service.rest.edit().Muh_Kodu = "900-01-001";
          },
      .voucher = {"900-01-001 C 50", "600-01-001 C 200", "120-01-001 D 250"}},
     // The retail price of 180 holds 30 of VAT, 10 more than the rate gives on the 100 that it is sold for.
@@ -272,13 +272,13 @@ const Case discounts[] = {
          [](auto& d) {
              discounted(d);
              d->Ust.KOD2 = 'Z';
-             d->Kalemler.SonKalem().SatIskTipi[1] = 7;
+             d->Kalemler.SonKalem().rest.edit().SatIskTipi[1] = 7;
          },
      .voucher = {"600-01-001 C 200", "601-01-001 C 100", "900-01-001 D 20", "900-01-007 D 5", "900-01-003 D 27.5",
                  "391-01-001 C 49.5", "120-01-001 D 297"}},
     {.name = "FreeGoods",
      .setup = "UPDATE TBLFATUISK SET VERISK_HES_KOD_2 = '900-01-002'",
-     .fill = [](auto& d) { d.add("K005", 10, 20).StHar_MalFisk = 2; },
+     .fill = [](auto& d) { d.add("K005", 10, 20).rest.edit().StHar_MalFisk = 2; },
      .voucher = {"600-01-001 C 240", "900-01-002 D 40", "120-01-001 D 200"}},
     {.name = "PricesWithVat",
      .fill =

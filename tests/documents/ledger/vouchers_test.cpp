@@ -51,7 +51,7 @@ TEST(SavedInvoice, IsPostedByTheSampleCompanyAndPostedAnewWhenItChanges) {
                 ElementsAre("600-01-001 C 380", "391-01-001 C 36", "391-01-002 C 20", "120-01-001 D 436"));
 
     ASSERT_TRUE(invoice.load());
-    invoice->Kalemler.SonKalem().StHar_GCMik = 1;
+    invoice->Kalemler.SonKalem().rest.edit().StHar_GCMik = 1;
     ASSERT_TRUE(invoice.save()) << invoice.complaints();
     EXPECT_THAT(ledgerOf(demo),
                 ElementsAre("600-01-001 C 230", "391-01-001 C 36", "391-01-002 C 5", "120-01-001 D 271"));
@@ -91,7 +91,7 @@ TEST(SavedTransfer, MovesTheStockValueFromOneBranchsAccountToTheOthers) {
     EXPECT_THAT(balances(), ElementsAre("153-01-001|-120", "689-01-001|0", "900-01-001|120"));
 
     ASSERT_TRUE(goods.load());
-    goods->Kalemler.SonKalem().StHar_GCMik = 3;
+    goods->Kalemler.SonKalem().rest.edit().StHar_GCMik = 3;
     ASSERT_TRUE(goods.save()) << goods.complaints();
     EXPECT_THAT(balances(), ElementsAre("153-01-001|-180", "689-01-001|0", "900-01-001|180"));
     EXPECT_THAT(faultsInBooks(demo), IsEmpty());

@@ -48,7 +48,7 @@ TEST_F(Engine, ChoosesTheSpareLetter) {
     TestDocument note{purchaseDispatch, "S001"};
     auto& line = note.add("K001", 0);
     EXPECT_EQ(UstDurumHarfi(*note), 'M');
-    line.StHar_MalFisk = 1;
+    line.rest.edit().StHar_MalFisk = 1;
     note->Ust.Yedek = 'F';
     EXPECT_EQ(UstDurumHarfi(*note), '\0');
     note->Secenekler.add(DocumentOption::loaded);
@@ -58,7 +58,7 @@ TEST_F(Engine, ChoosesTheSpareLetter) {
 TEST_F(Engine, SpreadsTheCostsOfAnImportOverItsLines) {
     TestDocument import{purchaseInvoice, "S001"};
     auto& line = import.add("K001", 10);
-    line.StHar_DovTip = 1;
+    line.rest.edit().StHar_DovTip = 1;
     line.StHar_DovFiat = 2.5;
     import->Kalemler.KalemleriYedekle();
     EXPECT_THROW(DovizliOzetDoldur(*import), EKavrinWarning);

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 
 std::string codesOf(const LineSequence& lines) {
     std::string codes;
-    for (const auto& line : lines) codes += line.Stok_Kodu.str().back();
+    for (const auto& line : lines) codes += line.rest->Stok_Kodu.str().back();
     return codes;
 }
 
@@ -44,7 +44,7 @@ TEST_F(Lines, KeepTheirIdentityUntilTheyAreGone) {
     EXPECT_EQ(lines.KalemIndeksi(lines.EskiListe[0]), -1);
 }
 
-TEST_F(Lines, ShareWhatTheyTookFromTheCardAndTheirNotesUntilOneChangesThem) {
+TEST_F(Lines, ShareWhatTheyTookFromTheCardTheirNotesAndTheRestUntilOneChangesThem) {
     invoice.add("K002", 1, 10).notes.edit().ACIKLAMA[1] = "not";
     invoice.add("K002", 2, 10);
     invoice.add("K001", 1, 10);
@@ -73,14 +73,33 @@ TEST_F(Lines, ShareWhatTheyTookFromTheCardAndTheirNotesUntilOneChangesThem) {
     glasses.notes.edit().ACIKLAMA[1] = "yeni";
     EXPECT_EQ(std::tuple(glasses.notes->ACIKLAMA[1].str(), lines.EskiListe[0].notes->ACIKLAMA[1].str()),
               std::tuple("yeni", "not"));
+
+    // What the totals write each side keeps for itself; the rest of the line both share.
+    for (int index = 0; index < lines.KalemSayisi(); ++index)
+        EXPECT_TRUE(lines.Liste[index].rest.sharedWith(lines.EskiListe[index].rest)) << index;
+    lines.EskiListe[0].rest.edit().EKALAN = "kopya";
+    lines.Liste[1].rest.edit().StHar_GCMik = 5;
+    EXPECT_EQ(std::tuple(glasses.rest->EKALAN.str(), lines.EskiListe[0].rest->EKALAN.str()), std::tuple("", "kopya"));
+    EXPECT_EQ(std::tuple(lines.Liste[1].rest->StHar_GCMik, lines.EskiListe[1].rest->StHar_GCMik), std::tuple(5, 2));
+    EXPECT_EQ(lines.EskiListe[0].rest->Stok_Kodu, "K002");
+    EXPECT_TRUE(lines.Liste[2].rest.sharedWith(lines.EskiListe[2].rest));
+}
+
+TEST_F(Lines, StillShareTheirRestWithTheCopiesThatTheSaveFilledAlike) {
+    invoice.add("K002", 1, 10);
+    invoice.add("K001", 2, 10);
+    ASSERT_TRUE(invoice.save()) << invoice.complaints();
+    for (int index = 0; index < lines.KalemSayisi(); ++index)
+        EXPECT_TRUE(lines.Liste[index].rest.sharedWith(lines.EskiListe[index].rest)) << index;
+    EXPECT_EQ(lines.EskiListe[1].rest->FisNo, invoice->Ust.FATIRS_NO);
 }
 
 TEST_F(Lines, SortByWhatTheLetterSelects) {
     const auto add = [&](const char* item, std::int16_t warehouse, const char* condition, int month, int day) {
         auto& line = invoice.add(item, 1);
-        line.Depo_Kodu = warehouse;
-        line.KOSULKODU = condition;
-        line.STHAR_TESTAR = DateTime::of(2026, month, day);
+        line.rest.edit().Depo_Kodu = warehouse;
+        line.rest.edit().KOSULKODU = condition;
+        line.rest.edit().STHAR_TESTAR = DateTime::of(2026, month, day);
     };
     add("K001", 10, "Ç", 8, 1);
     add("K002", 2, "d", 7, 20);
@@ -100,14 +119,14 @@ TEST_F(Lines, SortByWhatTheLetterSelects) {
 
 TEST_F(Lines, AddUp) {
     auto& glasses = invoice.add("K002", 22, 1.005);
-    glasses.StHar_MalFisk = 2;
+    glasses.rest.edit().StHar_MalFisk = 2;
     glasses.StHar_NF = 10;
     glasses.StHar_OdeGun = 30;
-    glasses.StHar_SipNum = "S1";
+    glasses.rest.edit().StHar_SipNum = "S1";
     auto& difference = invoice.add("K001", 6, 7.005);
-    difference.StHar_HTur = priceOnlyMovement;
+    difference.rest.edit().StHar_HTur = priceOnlyMovement;
     difference.StHar_NF = 20;
-    difference.TutarHaric = true;
+    difference.rest.edit().TutarHaric = true;
 
     EXPECT_DOUBLE_EQ(lines.KalemTutarToplami(false), 24.12 + 7.01);
     EXPECT_DOUBLE_EQ(lines.KalemTutarToplami(true), 24.12);
@@ -122,7 +141,7 @@ TEST_F(Lines, AddUp) {
                 ElementsAre(SourceDocument{"S1", ""}, SourceDocument{"S0", "01.06.2026"}));
 
     TGnlKalem parcel;
-    parcel.KoliStok = true;
+    parcel.rest.edit().KoliStok = true;
     EXPECT_EQ(BirimCevrimKatsayisi(parcel), 1);
     demo.change("UPDATE TBLPARAM SET YEDEK16 = 'E'");
     EXPECT_EQ(BirimCevrimKatsayisi(parcel), 0);
@@ -142,12 +161,12 @@ TEST_F(Lines, DescribeTheirConfiguration) {
     demo.change("UPDATE TBLSTOKPARAM SET C_YEDEK5 = 'E'; UPDATE TBLSTSABIT SET YAPILANDIR = 'E';"
                 "INSERT INTO ESNYAPMAS VALUES ('Y''1', 'Kırmızı', NULL)");
     auto line = invoice.add("K001", 1);
-    line.YAPKOD = "Y'1";
+    line.rest.edit().YAPKOD = "Y'1";
     lines.KalemEkle(line);
-    EXPECT_EQ(lines.SonKalem().CLC_YAPACIK, "");
+    EXPECT_EQ(lines.SonKalem().rest->CLC_YAPACIK, "");
     demo.switchOn("ESNEKYAP", "ORTAK_YAPKOD");
     lines.KalemEkle(line);
-    EXPECT_EQ(lines.SonKalem().CLC_YAPACIK, "Kırmızı");
+    EXPECT_EQ(lines.SonKalem().rest->CLC_YAPACIK, "Kırmızı");
 }
 
 TEST_F(Lines, TakeTheSideUnitsAndPriceOfTheCard) {

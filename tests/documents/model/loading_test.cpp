@@ -61,7 +61,7 @@ TEST_F(Loading, FindsEveryKindThatStandsAlone) {
         EXPECT_TRUE(document->Ust == document->EskiUst || isWarehouseSlip(kind));
         EXPECT_EQ(document->Secenekler, DocumentOptions{DocumentOption::loaded});
         ASSERT_EQ(document->Kalemler.KalemSayisi(), 1);
-        EXPECT_EQ(document->Kalemler.IlkKalem().StHar_GCMik, 5);
+        EXPECT_EQ(document->Kalemler.IlkKalem().rest->StHar_GCMik, 5);
     }
 }
 
@@ -135,7 +135,7 @@ TEST_F(Loading, TellsAnOrdersTypeAndAccounts) {
     EXPECT_EQ(order->Ust.AltCariKodu.str() + " " + order->Ust.AltCariMuhKodu.str(), "M003 120-01-002");
     EXPECT_EQ(std::tuple(order->FatuEk.SUBE_KODU, order->FatuEk.FKod, order->FatuEk.CKod.str(), order->FatuEk.Acik[16]),
               std::tuple(5, '6', "M001", "Son"));
-    EXPECT_EQ(order->Kalemler.IlkKalem().TesMik, 2);
+    EXPECT_EQ(order->Kalemler.IlkKalem().rest->TesMik, 2);
 
     const auto image = TabloYapisiniAl(*order);
     EXPECT_EQ((*image)["TIPI"].AsInteger(), 6);
@@ -162,21 +162,23 @@ TEST_F(Loading, ReadsLinesWithTheirCardsNotesAndDetails) {
         ASSERT_TRUE(KalemleriOku(*invoice)) << invoice.complaints();
 
         const auto& glasses = invoice->Kalemler.Liste[0];
-        EXPECT_EQ(std::tuple(glasses.StHar_GCMik, glasses.StHar_MalFisk, glasses.SatIsk[1], glasses.Isk_Flag),
+        EXPECT_EQ(std::tuple(glasses.rest->StHar_GCMik, glasses.rest->StHar_MalFisk, glasses.SatIsk[1],
+                             glasses.rest->Isk_Flag),
                   std::tuple(3, 2, 7, false));
         EXPECT_EQ(std::tuple(glasses.StHar_KDV, glasses.card->SatisKDVOran, glasses.factorOfUnit(2)),
                   std::tuple(8, 20, 0.1));
-        EXPECT_EQ(std::tuple(glasses.Depo_Kodu, glasses.card->SabitDepKod, glasses.card->BirimPuan,
+        EXPECT_EQ(std::tuple(glasses.rest->Depo_Kodu, glasses.card->SabitDepKod, glasses.card->BirimPuan,
                              glasses.card->Stok_SubeKod),
                   std::tuple(0, 9, 4, -1));
         EXPECT_EQ(std::tuple(glasses.card->MALADI.str(), glasses.notes->ACIKLAMA[10].str(), glasses.details->NETKG),
                   std::tuple("Kadeh", "Not", 1.5));
         EXPECT_DOUBLE_EQ(storedFirstDiscount(glasses), 0.00007);
 
-        EXPECT_EQ(std::tuple(glasses.INCKEYNO, glasses.VADE_TARIHI), std::tuple(2, DateTime::of(2026, 6, 20)));
+        EXPECT_EQ(std::tuple(glasses.INCKEYNO, glasses.rest->VADE_TARIHI), std::tuple(2, DateTime::of(2026, 6, 20)));
 
         const auto& parcel = invoice->Kalemler.Liste[1];
-        EXPECT_EQ(std::tuple(parcel.KoliStok, parcel.StHar_GCMik2, parcel.KKMalF, parcel.SatIsk[1], parcel.Isk_Flag),
+        EXPECT_EQ(std::tuple(parcel.rest->KoliStok, parcel.rest->StHar_GCMik2, parcel.rest->KKMalF, parcel.SatIsk[1],
+                             parcel.rest->Isk_Flag),
                   std::tuple(true, 3, 1, 12, true));
 
         const auto id = parcel.id();
@@ -199,8 +201,9 @@ TEST_F(Loading, ReadsEachNumberedColumnIntoWhatItMeans) {
         std::tuple("D7", demo.date() - 3, 4.5, 2));
     EXPECT_EQ(std::tuple(header.Cari.trackingCurrency, header.Cari.movementsByProject), std::tuple(3, false));
     const auto& line = invoice->Kalemler.IlkKalem();
-    EXPECT_EQ(std::tuple(line.referenceCode.str(), line.extraText.str(), line.actualDate, line.receivingWarehouse,
-                         line.parcelLink, line.documentLetter, line.KoliStok),
+    EXPECT_EQ(std::tuple(line.rest->referenceCode.str(), line.rest->extraText.str(), line.rest->actualDate,
+                         line.rest->receivingWarehouse, line.parcelLink, line.rest->documentLetter,
+                         line.rest->KoliStok),
               std::tuple("R1", "X2", demo.date() - 4, 6, 8, 'E', false));
 }
 
@@ -210,9 +213,9 @@ TEST_F(Loading, ReadsTheDiscountsOfTheOldCurrency) {
     addLine(salesInvoice, "STHAR_SATISK = 5000");
     TGnlKalem line;
     ASSERT_TRUE(KalemOkuIncKeyNo(query, false, line, 1));
-    EXPECT_EQ(std::tuple(line.SatIsk[1], line.Isk_Flag), std::tuple(5, false));
+    EXPECT_EQ(std::tuple(line.SatIsk[1], line.rest->Isk_Flag), std::tuple(5, false));
     ASSERT_TRUE(KalemOkuIncKeyNo(query, false, line, 2));
-    EXPECT_EQ(std::tuple(line.SatIsk[1], line.Isk_Flag), std::tuple(5000, true));
+    EXPECT_EQ(std::tuple(line.SatIsk[1], line.rest->Isk_Flag), std::tuple(5000, true));
 }
 
 TEST_F(Loading, PairsTheHalvesOfATransfer) {
@@ -244,7 +247,7 @@ TEST_F(Loading, DescribesAndRepricesALocalTransfer) {
     auto document = stored(localTransfer);
     ASSERT_TRUE(document.load()) << document.complaints();
     const auto& line = document->Kalemler.IlkKalem();
-    EXPECT_EQ(std::tuple(line.CLC_DEPO_ISMI.str(), line.CLC_YAPACIK.str(), line.StHar_BF),
+    EXPECT_EQ(std::tuple(line.rest->CLC_DEPO_ISMI.str(), line.rest->CLC_YAPACIK.str(), line.StHar_BF),
               std::tuple("Vitrin", "Mavi", 60));
     EXPECT_TRUE(query.OpenSQL(HareketSqlOlustur(MovementKey::of(document->Ust, 0))));
     EXPECT_TRUE(DepoEksiBakiyeAyari(query, 1, 0) && !DepoEksiBakiyeAyari(query, 2, 0));

@@ -22,8 +22,8 @@ protected:
 
     TGnlKalem& addHead(double parcels, double price = 100) {
         TGnlKalem& head = addLine(*document, 0, price);
-        head.KoliStok = true;
-        head.StHar_GCMik2 = parcels;
+        head.rest.edit().KoliStok = true;
+        head.rest.edit().StHar_GCMik2 = parcels;
         head.parcelLink = parcelHeadLink;
         head.INCKEYNO = unsavedParcelLink;
         head.Sira = document->Kalemler.KalemSayisi();
@@ -39,8 +39,8 @@ protected:
     std::vector<std::string> lines() {
         std::vector<std::string> texts;
         for (const auto& l : document->Kalemler.Liste)
-            texts.push_back(
-                fmt::format("{} {}+{} at {:g}", std::string{l.Stok_Kodu}, l.StHar_GCMik, l.StHar_MalFisk, l.Yed_Bf));
+            texts.push_back(fmt::format("{} {}+{} at {:g}", std::string{l.rest->Stok_Kodu}, l.rest->StHar_GCMik,
+                                        l.rest->StHar_MalFisk, l.Yed_Bf));
         return texts;
     }
 };
@@ -50,17 +50,17 @@ TEST_F(MixedParcels, ComponentsFollowTheirHeadUpToARowForInformation) {
                  "INSERT INTO STOKKOLI (KOLISTOK_KODU, BILESENSTOK_KODU, MIKTAR, BILGIAMACLI) "
                  "VALUES ('K001', 'K005', 1, 'E'), ('K001', 'K004', 1, 'H')");
     TGnlKalem& head = addHead(2);
-    head.KKMalF = 1;
-    head.Depo_Kodu = 7;
-    head.Proje_Kodu = "P1";
+    head.rest.edit().KKMalF = 1;
+    head.rest.edit().Depo_Kodu = 7;
+    head.rest.edit().Proje_Kodu = "P1";
     build(head);
 
     EXPECT_THAT(lines(), ElementsAre("K001 0+0 at 100", "K002 12+4 at 20", "K003 3+6 at 50"));
     EXPECT_EQ(line(2).Sira, 3);
     EXPECT_EQ(line(2).parcelLink, unsavedParcelLink);
-    EXPECT_EQ(line(2).Depo_Kodu, 7);
-    EXPECT_EQ(line(1).Proje_Kodu, "P1");
-    EXPECT_EQ(line(2).Proje_Kodu, "P2");
+    EXPECT_EQ(line(2).rest->Depo_Kodu, 7);
+    EXPECT_EQ(line(1).rest->Proje_Kodu, "P1");
+    EXPECT_EQ(line(2).rest->Proje_Kodu, "P2");
 }
 
 TEST_F(MixedParcels, OnlyTheComponentsCountInTheTotals) {
@@ -78,10 +78,10 @@ TEST_F(MixedParcels, OnlyTheComponentsCountInTheTotals) {
 TEST_F(MixedParcels, AnExportSharesTheForeignPriceWithoutVat) {
     document->Ust.TIPI = ft_Ihracat;
     TGnlKalem& head = addHead(1, 400);
-    head.StHar_DovTip = 1;
+    head.rest.edit().StHar_DovTip = 1;
     head.StHar_DovFiat = 10;
     build(head);
-    EXPECT_EQ(line(1).StHar_DovTip, 1);
+    EXPECT_EQ(line(1).rest->StHar_DovTip, 1);
     EXPECT_DOUBLE_EQ(line(1).StHar_DovFiat, 2);
     EXPECT_DOUBLE_EQ(line(1).StHar_BF, 80);
     EXPECT_EQ(line(1).StHar_KDV, 0);
@@ -91,7 +91,7 @@ TEST_F(MixedParcels, AnUpdateChangesTheComponentsOfItsOwnHeadAlone) {
     build(addHead(1));
     TGnlKalem& second = build(addHead(1));
     ASSERT_TRUE(document->Kalemler.KalemSilIndeks(5));
-    second.StHar_GCMik2 = 3;
+    second.rest.edit().StHar_GCMik2 = 3;
     second.StHar_BF = second.Yed_Bf = 200;
     update(second);
     EXPECT_THAT(lines(), ElementsAre("K001 0+0 at 100", "K002 4+0 at 20", "K003 1+0 at 50", "K001 0+0 at 200",
@@ -101,9 +101,9 @@ TEST_F(MixedParcels, AnUpdateChangesTheComponentsOfItsOwnHeadAlone) {
 TEST_F(MixedParcels, AFailureLeavesTheLinesAsTheyWere) {
     TGnlKalem& head = build(addHead(1));
     const auto before = lines();
-    head.StHar_GCMik2 = 2;
+    head.rest.edit().StHar_GCMik2 = 2;
     document->Kalemler.OnKalemEkle = [](TGnlKalem& added, const TXKavSet*, bool) {
-        if (added.Stok_Kodu == "K003") RaiseWarning("havlu yok");
+        if (added.rest->Stok_Kodu == "K003") RaiseWarning("havlu yok");
     };
     EXPECT_THROW(build(head), EAbort);
     EXPECT_THROW(update(head), EAbort);
@@ -136,12 +136,12 @@ TEST_F(MixedParcels, ComponentsDeliverTheOrderLinesOfTheirHead) {
                  "INSERT INTO SIPATRA (FISNO, STHAR_FTIRSIP, STHAR_GCKOD, STOK_KODU, STRA_SIPKONT, L_YEDEK9) "
                  "SELECT 'S1', '6', 'C', 'K002', 3, INCKEYNO FROM SIPATRA WHERE STOK_KODU = 'K001'");
     TGnlKalem& head = addHead(1);
-    head.StHar_SipNum = "S1";
+    head.rest.edit().StHar_SipNum = "S1";
     head.Stra_SipKont = 2;
     build(head);
-    EXPECT_EQ(line(1).StHar_SipNum, "S1");
+    EXPECT_EQ(line(1).rest->StHar_SipNum, "S1");
     EXPECT_EQ(line(1).Stra_SipKont, 3);
-    EXPECT_EQ(line(2).StHar_SipNum, "");
+    EXPECT_EQ(line(2).rest->StHar_SipNum, "");
 }
 
 struct FixedTerms : DocumentConditions {

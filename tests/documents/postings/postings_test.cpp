@@ -84,8 +84,8 @@ TEST_F(Postings, InstalmentsAddUpToTheTotal) {
 TEST_F(Postings, ProjectsShareTheFreightToo) {
     session().Proje = true;
     TestDocument invoice{salesInvoice, "M001"};
-    invoice.add("K001", 2, 100).Proje_Kodu = "A"; // 240 with VAT
-    invoice.add("K005", 1, 60).Proje_Kodu = "B";
+    invoice.add("K001", 2, 100).rest.edit().Proje_Kodu = "A"; // 240 with VAT
+    invoice.add("K005", 1, 60).rest.edit().Proje_Kodu = "B";
     total(invoice, 0);
     invoice->Ust.GENELTOPLAM += 30;
     EXPECT_THAT(post(invoice, "PROJE_KODU, BORC"), ElementsAre("A|264", "B|66"));

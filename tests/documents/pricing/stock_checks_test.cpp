@@ -29,11 +29,11 @@ TEST(StockChecks, FindTheFirstTrackedLineWithoutSerialNumbers) {
 TEST(StockChecks, QualityControlWantsAnAcceptanceOrAnExemption) {
     SampleCompany demo;
     TGnlKalem line;
-    line.Stok_Kodu = "K001";
-    line.StHar_Aciklama = "M001";
-    line.IRSALIYE_NO = "I1";
+    line.rest.edit().Stok_Kodu = "K001";
+    line.rest.edit().StHar_Aciklama = "M001";
+    line.rest.edit().IRSALIYE_NO = "I1";
     line.INCKEYNO = 7;
-    line.Depo_Kodu = 3;
+    line.rest.edit().Depo_Kodu = 3;
     const auto passesAfter = [&](std::string_view change) {
         demo.execute(change);
         return KaliteKontrolKalemDenetle(line, ft_Acik);
@@ -60,7 +60,7 @@ TEST(StockChecks, AContractDoesNotCountTheDispatchNotesOfItsInvoice) {
     invoice->Ust.Bag_Tutar = 1;
     auto& line = invoice.add("K001", 3);
     EXPECT_EQ(BaglantiKalanTutari(*invoice), 70);
-    line.IRSALIYE_NO = "I1";
+    line.rest.edit().IRSALIYE_NO = "I1";
     EXPECT_EQ(BaglantiKalanTutari(*invoice), 100);
 }
 

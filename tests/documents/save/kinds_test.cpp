@@ -45,8 +45,8 @@ static_assert(std::size(cases) == documentKindCount);
 struct EveryKind : Saving, WithParamInterface<KindCase> {
     TGnlKalem& add(TestDocument& document, const char* item, double quantity, double price) {
         auto& line = document.add(item, quantity, price);
-        line.Depo_Kodu = 1;
-        if (isTransfer(GetParam().kind)) line.receivingWarehouse = receivingWarehouse();
+        line.rest.edit().Depo_Kodu = 1;
+        if (isTransfer(GetParam().kind)) line.rest.edit().receivingWarehouse = receivingWarehouse();
         return line;
     }
     std::int16_t receivingWarehouse() const { return GetParam().kind == transfer ? 3 : 2; }
@@ -94,13 +94,14 @@ TEST_P(EveryKind, IsSavedLoadedAndChanged) {
     EXPECT_EQ(header.Tip, kind);
     EXPECT_EQ(header.BRUTTUTAR, 300);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(std::tuple(lines[1].Stok_Kodu.str(), lines[1].StHar_GCMik, lines[1].StHar_NF), std::tuple("K002", 4, 25));
+    EXPECT_EQ(std::tuple(lines[1].rest->Stok_Kodu.str(), lines[1].rest->StHar_GCMik, lines[1].StHar_NF),
+              std::tuple("K002", 4, 25));
     expectStock("K001", 2);
     expectPostings(300, 60);
 
     const auto firstKey = lines[0].INCKEYNO;
     header.ACIKLAMA = "changed";
-    lines[0].StHar_GCMik = 5;
+    lines[0].rest.edit().StHar_GCMik = 5;
     lines[1].flags.add(LineFlag::deleted);
     add(document, "K002", 1, 50).flags.add(LineFlag::added);
     ASSERT_TRUE(savesAndLoads(document));
@@ -108,7 +109,7 @@ TEST_P(EveryKind, IsSavedLoadedAndChanged) {
     EXPECT_EQ(header.ACIKLAMA, "changed");
     EXPECT_EQ(header.BRUTTUTAR, 550);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(std::pair(lines[0].INCKEYNO, lines[0].StHar_GCMik), std::pair(firstKey, 5.0));
+    EXPECT_EQ(std::pair(lines[0].INCKEYNO, lines[0].rest->StHar_GCMik), std::pair(firstKey, 5.0));
     expectStock("K001", 5);
     expectStock("K002", 1);
     expectPostings(550, 110);

@@ -22,12 +22,13 @@ TEST(LineFields, ALineWithoutAQuantityCorrectsTheValue) {
     const TGnlKalem line{.StHar_NF = 10, .StHar_DovFiat = 2};
     TestDocument invoice{salesInvoice, "M001"};
     const auto priced = filled(invoice, line);
-    EXPECT_EQ(std::tuple(priced.StHar_HTur, priced.StHar_GCKod, priced.StHar_NF, priced.StHar_DovFiat),
+    EXPECT_EQ(std::tuple(priced.rest->StHar_HTur, priced.rest->StHar_GCKod, priced.StHar_NF, priced.StHar_DovFiat),
               std::tuple('E', 'G', -10, -2));
 
     TestDocument order{salesOrder, "M001"};
     const auto ordered = filled(order, line);
-    EXPECT_EQ(std::tuple(ordered.StHar_HTur, ordered.StHar_GCKod, ordered.StHar_NF), std::tuple('H', 'C', 10));
+    EXPECT_EQ(std::tuple(ordered.rest->StHar_HTur, ordered.rest->StHar_GCKod, ordered.StHar_NF),
+              std::tuple('H', 'C', 10));
 }
 
 TEST(LineFields, TheParametersShapePricesDatesAndAccounts) {
@@ -38,24 +39,25 @@ TEST(LineFields, TheParametersShapePricesDatesAndAccounts) {
     invoice->Ust.CARI_KOD2 = "S002";
     invoice->Ust.Update_Kodu = 0;
     invoice->Ust.ODEMEGUNU = 30;
-    TGnlKalem entered{.StHar_GCMik = 1,
-                      .OLCUBR = 2,
-                      .Yed_Bf = 200,
+    TGnlKalem entered{.Yed_Bf = 200,
                       .StHar_NF = 100,
                       .StHar_KDV = 18,
-                      .VADE_TARIHI = NullDateValue,
-                      .IRSALIYE_NO = "I1",
-                      .IRSALIYE_TARIH = demo.date() - 5};
+                      .rest = LineRest{.StHar_GCMik = 1,
+                                       .OLCUBR = 2,
+                                       .VADE_TARIHI = NullDateValue,
+                                       .IRSALIYE_NO = "I1",
+                                       .IRSALIYE_TARIH = demo.date() - 5}};
     entered.setFactorOfUnit(2, 0.25);
 
     const auto line = filled(invoice, entered);
-    EXPECT_EQ(std::tuple(line.StHar_NF, line.StHar_BF, line.StHar_KDV, line.Cevrim), std::tuple(118, 236, 0, 0.25));
-    EXPECT_EQ(line.StHar_Tarih, demo.date() - 5);
-    EXPECT_EQ(line.VADE_TARIHI, demo.date() + 25);
-    EXPECT_EQ(line.StHar_CariKod, "S002");
-    EXPECT_EQ(line.StHar_Aciklama, "S001");
+    EXPECT_EQ(std::tuple(line.StHar_NF, line.StHar_BF, line.StHar_KDV, line.rest->Cevrim),
+              std::tuple(118, 236, 0, 0.25));
+    EXPECT_EQ(line.rest->StHar_Tarih, demo.date() - 5);
+    EXPECT_EQ(line.rest->VADE_TARIHI, demo.date() + 25);
+    EXPECT_EQ(line.rest->StHar_CariKod, "S002");
+    EXPECT_EQ(line.rest->StHar_Aciklama, "S001");
 
-    entered.OLCUBR = 6;
+    entered.rest.edit().OLCUBR = 6;
     EXPECT_THROW(filled(invoice, entered), ERangeError);
 }
 
@@ -63,11 +65,12 @@ TEST(LineFields, TheReceiptOfATransferThatNeedsApprovalIsOnItsWay) {
     SampleCompany demo;
     TestDocument move{localTransfer};
     move->Prm.ISKONTO3_ORANLANSIN = 'E';
-    const auto line =
-        filled(move, {.StHar_GCMik = 4, .Depo_Kodu = 1, .receivingWarehouse = 2}, TransferPass::receiving);
-    EXPECT_EQ(std::tuple(line.StHar_GCMik, line.EXPORTMIK, line.Depo_Kodu, line.receivingWarehouse),
-              std::tuple(0, 4, 2, 1));
-    EXPECT_EQ(line.StHar_Aciklama, "1-2");
+    const auto line = filled(move, {.rest = LineRest{.StHar_GCMik = 4, .Depo_Kodu = 1, .receivingWarehouse = 2}},
+                             TransferPass::receiving);
+    EXPECT_EQ(
+        std::tuple(line.rest->StHar_GCMik, line.rest->EXPORTMIK, line.rest->Depo_Kodu, line.rest->receivingWarehouse),
+        std::tuple(0, 4, 2, 1));
+    EXPECT_EQ(line.rest->StHar_Aciklama, "1-2");
 }
 
 TEST(LineFields, TheTermsOfAnExportChooseItsPrice) {
@@ -136,11 +139,11 @@ TEST(SaveSupport, QuestionsAboutLinesAndLinkedRows) {
     TestDocument request{salesRequest, "M001", "T1"};
     request->Prm.DOVIZ_TAKIP = 'E';
     auto& first = request.add("K001", 1);
-    first.StHar_DovTip = first.StHar_DovFiat = 1;
+    first.rest.edit().StHar_DovTip = first.StHar_DovFiat = 1;
     EXPECT_FALSE(KarisikDovizliMi(*request));
     request.add("K002", 1);
     EXPECT_TRUE(KarisikDovizliMi(*request));
-    request.add("K003", 1).StHar_DovTip = 2;
+    request.add("K003", 1).rest.edit().StHar_DovTip = 2;
     EXPECT_FALSE(KarisikDovizliMi(*request));
 
     TXQuery query;

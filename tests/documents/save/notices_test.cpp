@@ -23,7 +23,7 @@ struct Printer : DocumentPrintingPort {
         return {true, job.mode == PrintMode::stream ? fmt::format("design {}", job.design) : ""};
     }
     void Bas(TGnlFat& document, NoticeOperation, const TGnlKalem* line, const MailList* list) override {
-        outside.sent.push_back(line ? fmt::format("mail {} to {}", line->Stok_Kodu.str(), list->recipients)
+        outside.sent.push_back(line ? fmt::format("mail {} to {}", line->rest->Stok_Kodu.str(), list->recipients)
                                     : "mail " + document.Ust.FATIRS_NO.str());
     }
     Outside& outside;
@@ -98,7 +98,7 @@ TEST_F(Notices, ALocalTransferTellsEachReceivingWarehouseOfEachItem) {
     demo.execute("UPDATE TBLSTOKDP SET CARI_KODU = 'M001' WHERE DEPO_KODU = 2");
     TestDocument move{localTransfer, sundryAccount};
     for (const std::int16_t warehouse : std::array<std::int16_t, 3>{2, 2, 9})
-        move.add("K001", 1).receivingWarehouse = warehouse;
+        move.add("K001", 1).rest.edit().receivingWarehouse = warehouse;
     KaydetBildirimGonder(*move);
     EXPECT_THAT(sent, ElementsAre("mail K001 to M001", "mail K001 to "));
 

@@ -16,7 +16,7 @@ TEST_F(Saving, ACashInvoiceThatBecomesAnOpenOneGivesItsMoneyBack) {
     EXPECT_THAT(movements(), IsEmpty());
     EXPECT_THAT(ledger(), Contains("100-01-001|120"));
 
-    invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
+    invoice->Kalemler.IlkKalem().rest.edit().StHar_GCMik = 2;
     ASSERT_TRUE(savesAndLoads(invoice));
     invoice->Ust.TIPI = ft_Acik;
     ASSERT_TRUE(saves(invoice));
@@ -35,7 +35,7 @@ TEST_F(Saving, ACashInvoiceThroughTheAccountClosesItself) {
     EXPECT_THAT(movements(), ElementsAre("S001|0|120", "S001|120|0"));
     EXPECT_EQ(demo.row("SELECT BORCNO, ALACAKNO, TUTAR FROM OZELHESAP"), "2|1|120");
 
-    invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
+    invoice->Kalemler.IlkKalem().rest.edit().StHar_GCMik = 2;
     ASSERT_TRUE(saves(invoice));
     EXPECT_EQ(demo.row("SELECT TUTAR FROM OZELHESAP"), "240");
     EXPECT_THAT(demo.rows("SELECT KAPATILMIS_TUTAR FROM TBLCAHAR"), ElementsAre("240", "240"));
@@ -120,7 +120,7 @@ TEST_F(Saving, TheCodeXPostsToTheSideDatabaseInTheSameTransaction) {
     EXPECT_THAT(movements(), IsEmpty());
     EXPECT_THAT(ledger(), IsEmpty());
 
-    invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
+    invoice->Kalemler.IlkKalem().rest.edit().StHar_GCMik = 2;
     invoice.add("K002", 1, 0).flags.add(LineFlag::added);
     EXPECT_FALSE(invoice.save()) << "the validation refuses the price";
     EXPECT_THAT(sideMovements(), ElementsAre("120"));
@@ -140,7 +140,7 @@ TEST_F(Saving, AChangeRetiresTheStagedRecordsOfEitherOlderProvider) {
         TestDocument invoice{salesInvoice, "M001"};
         invoice.add("K005", 1, 100);
         ASSERT_TRUE(savesAndLoads(invoice));
-        invoice->Kalemler.IlkKalem().StHar_GCMik = 2;
+        invoice->Kalemler.IlkKalem().rest.edit().StHar_GCMik = 2;
         ASSERT_TRUE(saves(invoice));
         EXPECT_THAT(
             demo.rows("SELECT ABS(TUTAR) FROM TBLMUHAGEC WHERE KAYITTIPI <> " + toSql(RecordKind::retired).str()),
@@ -155,7 +155,7 @@ TEST_F(Saving, AMemoOrderIsPostedToTwoAccountsOnce) {
     order->Ust.Yedek = spareLetter::memoOrder;
     order.add("K005", 1, 100);
     ASSERT_TRUE(savesAndLoads(order));
-    order->Kalemler.IlkKalem().StHar_GCMik = 2;
+    order->Kalemler.IlkKalem().rest.edit().StHar_GCMik = 2;
     ASSERT_TRUE(saves(order));
     EXPECT_THAT(movements(), ElementsAre("M001|0|200", "M003|200|0"));
     EXPECT_THAT(ledger(), ElementsAre("120-01-001|-200", "120-01-002|200"));
@@ -176,7 +176,7 @@ TEST_F(Saving, AChangedTransferReplacesTheRecordsOfBothHalves) {
     // Each half is a run of its own, which the rounding account balances.
     EXPECT_THAT(ledger(), ElementsAre("153-01-001|-100", "621-01-001|100", "689-01-001|0"));
 
-    move->Kalemler.IlkKalem().StHar_GCMik = 3;
+    move->Kalemler.IlkKalem().rest.edit().StHar_GCMik = 3;
     ASSERT_TRUE(saves(move));
     EXPECT_THAT(ledger(), ElementsAre("153-01-001|-300", "621-01-001|300", "689-01-001|0"));
     EXPECT_THAT(movements(), ElementsAre("M001|300|0"));

@@ -22,7 +22,7 @@ TEST_F(Saving, AnInvoiceLeavesItsRows) {
     invoice->Prm.MAL_BAZI_ISKONTOSU = invoice->Prm.MAL_FAZLASI_ISKONTO = 'E';
     invoice->Prm.KADEMELI = 1;
     invoice.add("K001", 2, 100).SatIsk[1] = 10;
-    invoice.add("K005", 3, 10).StHar_MalFisk = 1;
+    invoice.add("K005", 3, 10).rest.edit().StHar_MalFisk = 1;
     invoice->Ust.ODEMEGUNU = 15;
     ASSERT_TRUE(saves(invoice));
 
@@ -80,7 +80,7 @@ TEST_F(Saving, ATransferAndSlipsOfItsNumberStayApart) {
         "INSERT INTO TBLSTHAR (SUBE_KODU, STHAR_FTIRSIP, FISNO, C_YEDEK6, STHAR_GCKOD, STHAR_BGTIP, SIRA, STOK_KODU, STHAR_GCMIK) "
         "VALUES (1, '9', '000000000000001', 'X', 'G', 'I', 1, 'K003', 9)");
     ASSERT_TRUE(savesAndLoads(move));
-    move->Kalemler.IlkKalem().StHar_GCMik = 3;
+    move->Kalemler.IlkKalem().rest.edit().StHar_GCMik = 3;
     move->Ust.ACIKLAMA = "changed";
     ASSERT_TRUE(saves(move));
 
@@ -119,7 +119,7 @@ TEST_F(Saving, TheComponentsOfEachParcelPointAtTheirOwnHeadInBothHalves) {
     TestDocument move{localTransfer, sundryAccount};
     for (int parcel = 0; parcel < 2; ++parcel) {
         auto& head = move.add("K001", 0);
-        head.StHar_GCMik2 = head.KoliStok = true;
+        head.rest.edit().StHar_GCMik2 = head.rest.edit().KoliStok = true;
         head.parcelLink = parcelHeadLink;
         head.INCKEYNO = move.add("K002", 6).parcelLink = unsavedParcelLink;
     }
@@ -153,12 +153,12 @@ TEST_F(Saving, AnOrderKeepsWhatWasDeliveredSinceItWasLoaded) {
 
     TestDocument note{salesDispatch, "M001"};
     auto& delivery = note.add("K001", 2);
-    delivery.StHar_SipNum = order->Ust.FATIRS_NO;
+    delivery.rest.edit().StHar_SipNum = order->Ust.FATIRS_NO;
     delivery.Stra_SipKont = 1;
-    delivery.StHar_MalFisk = 1;
+    delivery.rest.edit().StHar_MalFisk = 1;
     ASSERT_TRUE(saves(note));
 
-    order->Kalemler.IlkKalem().StHar_GCMik = 6;
+    order->Kalemler.IlkKalem().rest.edit().StHar_GCMik = 6;
     ASSERT_TRUE(saves(order));
     EXPECT_EQ(demo.row("SELECT STHAR_GCMIK, FIRMA_DOVTUT, FIRMA_DOVMAL FROM TBLSIPATRA"), "6|2|1");
 }
@@ -239,7 +239,7 @@ TEST_F(Saving, TheValidationWantsCostsWarehousesAndSerialNumbers) {
     EXPECT_THAT(invoice.complaints(), AllOf(HasSubstr("maliyeti sıfır"), HasSubstr("Depo kodu")));
 
     line.StHar_IAF = 60;
-    line.Depo_Kodu = 1;
+    line.rest.edit().Depo_Kodu = 1;
     line.card.edit().SeriTakibi = 'E';
     ASSERT_TRUE(savesAndLoads(invoice));
     invoice->Kalemler.IlkKalem().card.edit().SeriTakibi = 'E';
@@ -266,7 +266,7 @@ TEST_F(Saving, AnOrderOfAllBranchesHasEachLineInItsOwn) {
     order.add("K001", 1).Sube_Kodu = 0;
     order.add("K002", 1).Sube_Kodu = 1;
     ASSERT_TRUE(savesAndLoads(order));
-    order->Kalemler.SonKalem().StHar_GCMik = 4;
+    order->Kalemler.SonKalem().rest.edit().StHar_GCMik = 4;
     ASSERT_TRUE(saves(order));
 
     EXPECT_EQ(demo.row("SELECT H.SUBE_KODU, E.SUBE_KODU FROM TBLSIPAMAS H, TBLFATUEK E"), "-1|-1");

@@ -32,9 +32,9 @@ private:
 /// A line that takes nothing from a card.
 inline TGnlKalem& addLine(TGnlFat& document, double quantity, double price, double vatRate = 20) {
     TGnlKalem& line = document.Kalemler.Liste.append({});
-    line.Stok_Kodu = "K001";
-    line.StHar_Tarih = document.Ust.TARIH;
-    line.StHar_GCMik = quantity;
+    line.rest.edit().Stok_Kodu = "K001";
+    line.rest.edit().StHar_Tarih = document.Ust.TARIH;
+    line.rest.edit().StHar_GCMik = quantity;
     line.StHar_BF = line.Yed_Bf = price;
     line.StHar_KDV = vatRate;
     line.setFactorOfUnit(2, 1);

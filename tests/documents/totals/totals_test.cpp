@@ -50,7 +50,7 @@ TEST_F(Totals, SpreadTheRoundingOfAGeneralDiscountByShares) {
 
 TEST_F(Totals, ShowTheLinesGeneralRatesInTheHeaderUntilTheOwnerSetsOne) {
     auto& d = open();
-    addLine(d, 1, 100).KalemGenIskOran[1] = 10;
+    addLine(d, 1, 100).rest.edit().KalemGenIskOran[1] = 10;
     addLine(d, 1, 100);
     calculate();
     EXPECT_DOUBLE_EQ(d.Ust.GenIskOran[1], 5);
@@ -68,7 +68,7 @@ TEST_F(Totals, RefuseAnEighthRateAndKeepTheirDecimals) {
     EXPECT_EQ(d.Ust.KDV, 28);
 
     addLine(d, 1, 100, 8);
-    for (auto& line : d.Kalemler.Liste) line.StHar_DovFiat = line.StHar_DovTip = 1;
+    for (auto& line : d.Kalemler.Liste) line.StHar_DovFiat = line.rest.edit().StHar_DovTip = 1;
     EXPECT_THROW(calculate(), EKavrinWarning);
     EXPECT_EQ(d.Nds[TNDSTip::ndsTutar], 2);
 }
@@ -77,7 +77,7 @@ TEST_F(Totals, RoundAForeignCurrencyToItsOwnDecimals) {
     auto& d = open();
     d.Nds[TNDSTip::ndsDovtutar] = 3;
     auto& line = addLine(d, 1, 49.38);
-    line.StHar_DovTip = 1;
+    line.rest.edit().StHar_DovTip = 1;
     line.StHar_DovFiat = 1.2345;
     calculate();
     EXPECT_EQ(d.Ust.DovizBrutTutar, 1.235);
@@ -85,7 +85,7 @@ TEST_F(Totals, RoundAForeignCurrencyToItsOwnDecimals) {
     EXPECT_EQ(d.Ust.DovizTut, 1.482);
     EXPECT_EQ(copy(0).StHar_NF, 49.38);
 
-    line.StHar_DovTip = 0;
+    line.rest.edit().StHar_DovTip = 0;
     calculate();
     EXPECT_EQ(d.Ust.DovizTut + d.Ust.DovizKdv + d.Ust.DovizBrutTutar, 0);
 }
@@ -96,7 +96,7 @@ TEST_F(Totals, KeepAnExtraAmountThatOnlyTheForeignCurrencyHas) {
     d.Prm.FON_BRUT_ZOD = 'B';
     d.Prm.SIGORTA_FON_ORANI = 1;
     auto& line = addLine(d, 2, 1, 0);
-    line.StHar_DovTip = 1;
+    line.rest.edit().StHar_DovTip = 1;
     line.StHar_DovFiat = 100;
     calculate();
     // The fund of 0.002 rounds away in the company's currency; in the line's it is 0.20.
@@ -110,7 +110,7 @@ TEST_F(Totals, GroupTheTotalByPaymentDaysAndProject) {
     d.Prm.vade_gun = 'E';
     d.BolunmusCari = true;
     for (const int days : {60, 30, 30, 30}) addLine(d, 1, 100).StHar_OdeGun = static_cast<std::int16_t>(days);
-    d.Kalemler.SonKalem().Proje_Kodu = "P1";
+    d.Kalemler.SonKalem().rest.edit().Proje_Kodu = "P1";
     d.Ust.FAT_ALTM1 = 0.01;
     calculate();
     // Of 480.01, the half is rounded up and the quarters down.

@@ -71,7 +71,7 @@ void twoLineDiscounts(TGnlFat& d) {
 }
 void amountAndRateDiscount(TGnlFat& d) {
     auto& line = addLine(d, 2, 10);
-    line.Isk_Flag = true;
+    line.rest.edit().Isk_Flag = true;
     line.SatIsk[1] = 1.5;
     line.SatIsk[6] = 10;
 }
@@ -87,7 +87,7 @@ void includeVat(TGnlFat& d, char takenOutFirst = 'H') {
 void taxFreeGoods(TGnlFat& d, char price) {
     d.Prm.MAL_FAZLASI_KDVSI = 'E';
     d.Prm.MALFAZKDVSIBRUTNET = price;
-    addLine(d, 10, 100).StHar_MalFisk = 2;
+    addLine(d, 10, 100).rest.edit().StHar_MalFisk = 2;
 }
 /// A negative tax is a rate. The unit weighs 2.
 TGnlKalem& addTaxedLine(TGnlFat& d, double price, double tax) {
@@ -117,7 +117,7 @@ void deliverToM002(TGnlFat& d) {
     d.Ust.FAT_ALTM1 = 100;
 }
 TGnlKalem& inDollars(TGnlKalem& line) {
-    line.StHar_DovTip = 1;
+    line.rest.edit().StHar_DovTip = 1;
     line.StHar_DovFiat = line.StHar_BF / 40;
     return line;
 }
@@ -135,7 +135,7 @@ const Worked discounts[] = {
     {"TwoRates", [](TGnlFat& d) { addLine(d, 3, 19.99); addLine(d, 2, 5.555, 10); },
      {.gross = 71.08, .vat = 13.10, .total = 84.18}},
     {"HalfAKurusGoesUp", [](TGnlFat& d) { addLine(d, 1, 1.005, 0); }, {.gross = 1.01, .total = 1.01}},
-    {"PriceWithoutQuantity", [](TGnlFat& d) { addLine(d, 0, 50).StHar_HTur = priceOnlyMovement; },
+    {"PriceWithoutQuantity", [](TGnlFat& d) { addLine(d, 0, 50).rest.edit().StHar_HTur = priceOnlyMovement; },
      {.gross = 50, .vat = 10, .total = 60}},
     {"Cascading", twoLineDiscounts, {.gross = 20, .lineDiscounts = 3.80, .vat = 3.24, .total = 19.44}},
     {"Flat", twoLineDiscounts, {.gross = 20, .lineDiscounts = 4, .vat = 3.20, .total = 19.20}, {{"KADEMESIZISKONTO"}}},
@@ -150,9 +150,9 @@ const Worked discounts[] = {
      {{"KADEMESIZGENELISKONTO"}}},
     {"GeneralRoundingIsSpread", [](TGnlFat& d) { for (int n : {1, 1, 1}) addLine(d, n, 0.35); d.Ust.GenIskOran[1] = 10; },
      {.gross = 1.05, .general1 = 0.11, .vat = 0.19, .total = 1.13}},
-    {"ExcludedLine", [](TGnlFat& d) { twoLineDiscounts(d); d.Kalemler.IlkKalem().TutarHaric = true; twoGeneralDiscounts(d); },
+    {"ExcludedLine", [](TGnlFat& d) { twoLineDiscounts(d); d.Kalemler.IlkKalem().rest.edit().TutarHaric = true; twoGeneralDiscounts(d); },
      {.gross = 1020, .general1 = 100, .general2 = 45, .vat = 175, .total = 1050}},
-    {"GeneralRateOfOneLine", [](TGnlFat& d) { addLine(d, 1, 100).KalemGenIskOran[1] = 10; addLine(d, 1, 100); },
+    {"GeneralRateOfOneLine", [](TGnlFat& d) { addLine(d, 1, 100).rest.edit().KalemGenIskOran[1] = 10; addLine(d, 1, 100); },
      {.gross = 200, .general1 = 10, .vat = 38, .total = 228}},
     {"ThirdRateShownOnTheNet", [](TGnlFat& d) {
          addLine(d, 1, 100); d.Ust.GenIskOran[3] = 10; d.Prm.ISKONTO5_HESAPLANSI = d.Prm.BFISK_ILK = 'E'; },
@@ -172,20 +172,20 @@ const Worked vat[] = {
      {.gross = 100, .lineDiscounts = 10, .vat = 18, .total = 108}},
     {"ARateThatCancelsOut", [](TGnlFat& d) { addLine(d, 1, 100); addLine(d, 1, 50, 10); addLine(d, 1, -100); },
      {.gross = 50, .vat = 5, .total = 55}},
-    {"FreeGoods", [](TGnlFat& d) { addLine(d, 10, 100).StHar_MalFisk = 2; },
+    {"FreeGoods", [](TGnlFat& d) { addLine(d, 10, 100).rest.edit().StHar_MalFisk = 2; },
      {.gross = 1200, .freeGoods = 200, .vat = 200, .total = 1200}},
     {"FreeGoodsAtTheGrossPrice", [](TGnlFat& d) { taxFreeGoods(d, 'B'); },
      {.gross = 1200, .freeGoods = 200, .vat = 240, .total = 1240}},
     {"FreeGoodsAtTheNetPrice", [](TGnlFat& d) { taxFreeGoods(d, 'N'); },
      {.gross = 1200, .freeGoods = 200, .vat = 233.33, .total = 1233.33}},
-    {"FreeGoodsWithVat", [](TGnlFat& d) { includeVat(d); addLine(d, 10, 120).StHar_MalFisk = 2; },
+    {"FreeGoodsWithVat", [](TGnlFat& d) { includeVat(d); addLine(d, 10, 120).rest.edit().StHar_MalFisk = 2; },
      {.gross = 1240, .freeGoods = 240, .vat = 200, .total = 1200}},
-    {"FreeGoodsWithVatOutFirst", [](TGnlFat& d) { includeVat(d, 'E'); addLine(d, 10, 120).StHar_MalFisk = 2; },
+    {"FreeGoodsWithVatOutFirst", [](TGnlFat& d) { includeVat(d, 'E'); addLine(d, 10, 120).rest.edit().StHar_MalFisk = 2; },
      {.gross = 1200, .freeGoods = 200, .vat = 200, .total = 1200}},
     {"APharmacistsFreeGoodsFollowTheFirstDiscount", [](TGnlFat& d) {
-         auto& line = addLine(d, 10, 100); line.StHar_MalFisk = 2; line.SatIsk[1] = 10; d.Ust.Cari.pharmacist = true; },
+         auto& line = addLine(d, 10, 100); line.rest.edit().StHar_MalFisk = 2; line.SatIsk[1] = 10; d.Ust.Cari.pharmacist = true; },
      {.gross = 1400, .lineDiscounts = 320, .freeGoods = 200, .vat = 176, .total = 1056}},
-    {"FreeGoodsThatCancelTheQuantity", [](TGnlFat& d) { addLine(d, -2, 0).StHar_MalFisk = 2; }, {}},
+    {"FreeGoodsThatCancelTheQuantity", [](TGnlFat& d) { addLine(d, -2, 0).rest.edit().StHar_MalFisk = 2; }, {}},
     {"Exempt", [](TGnlFat& d) { addToGroupA(d, 700, 20); addToGroupA(d, 500, 20); addLine(d, 1, 2000, 10); },
      {.gross = 3200, .vat = 200, .total = 3400}, exemptAbove1000},
     {"AtTheThreshold", [](TGnlFat& d) { addToGroupA(d, 1000, 20); }, {.gross = 1000, .vat = 200, .total = 1200},
@@ -204,7 +204,7 @@ const Worked vat[] = {
      {.gross = 100, .vat = 3.60, .total = 103.60}},
     {"GoldWithVat", [](TGnlFat& d) { includeVat(d); addGold(d, 198); }, {.gross = 180, .vat = 18, .total = 198}},
     {"GoldWithoutRateOrPrice", [](TGnlFat& d) { addGold(d, 100, 0); addGold(d, 0); }, {.gross = 100, .total = 100}},
-    {"Silver", [](TGnlFat& d) { auto& line = addLine(d, 10, 100); line.card.edit().Kul_Mik = 50; line.OTVFIYAT = 120; },
+    {"Silver", [](TGnlFat& d) { auto& line = addLine(d, 10, 100); line.card.edit().Kul_Mik = 50; line.rest.edit().OTVFIYAT = 120; },
      {.gross = 1000, .vat = 80, .total = 1080}, {{"GUMUSTEVKIFATUYGULAMASI"}}},
 };
 
@@ -216,7 +216,7 @@ const Worked specialTax[] = {
      {.gross = 1000, .specialTax = 250, .vat = 250, .total = 1500}},
     {"RateAfterDiscount", [](TGnlFat& d) { addTaxedLine(d, 100, -25).SatIsk[1] = 20; },
      {.gross = 1000, .lineDiscounts = 200, .specialTax = 200, .vat = 200, .total = 1200}, {taxRatesInPercent}},
-    {"RateOnThePurchasePrice", [](TGnlFat& d) { addTaxedLine(d, 100, -25).OTVFIYAT = 120; },
+    {"RateOnThePurchasePrice", [](TGnlFat& d) { addTaxedLine(d, 100, -25).rest.edit().OTVFIYAT = 120; },
      {.gross = 1000, .specialTax = 300, .vat = 260, .total = 1560}, {taxRatesInPercent, {"OTVALISFIYAT"}}},
     {"RateInThePrice", [](TGnlFat& d) { includeVat(d); addTaxedLine(d, 150, -25); },
      {.gross = 1000, .specialTax = 250, .vat = 250, .total = 1500}, {taxRatesInPercent}},
@@ -257,7 +257,7 @@ const Worked extraAmounts[] = {
          addHeavyLine(d); d.Prm.FAT_ALTM1_HESAPLANSI = d.Prm.Irsmaliyet = 'E'; d.Ust.BrMaliyet = 3; },
      {.gross = 1000, .extra1 = 60, .vat = 200, .total = 1260}, {{"NAKLIYEDESTEGI"}}},
     {"RegionalDiscountPaysTheFreight", [](TGnlFat& d) {
-         addHeavyLine(d).BolgeFark = 3; d.Ust.Cari.NAKLIYE_KATSAYISI = 1; d.Prm.ISKONTO5_TANIM = "Bölge-Nakliye";
+         addHeavyLine(d).rest.edit().BolgeFark = 3; d.Ust.Cari.NAKLIYE_KATSAYISI = 1; d.Prm.ISKONTO5_TANIM = "Bölge-Nakliye";
          d.Prm.ISKONTO5 = d.Prm.ISKONTO5_HESAPLANSI = d.Prm.FAT_ALTM1_HESAPLANSI = 'E'; },
      {.gross = 1000, .general3 = 40, .extra1 = 20, .extra2 = -20, .vat = 192, .total = 1152}},
     {"BelowTheTonnage", deliverToM002, {.gross = 1000, .extra1 = 50, .vat = 200, .total = 1250}, byTonnage, salesOrder,
@@ -267,7 +267,7 @@ const Worked extraAmounts[] = {
 };
 
 const Worked currency[] = {
-    {"AmountDiscount", [](TGnlFat& d) { auto& line = inDollars(addLine(d, 2, 400)); line.Isk_Flag = true; line.SatIsk[1] = 40; },
+    {"AmountDiscount", [](TGnlFat& d) { auto& line = inDollars(addLine(d, 2, 400)); line.rest.edit().Isk_Flag = true; line.SatIsk[1] = 40; },
      {.gross = 800, .lineDiscounts = 80, .vat = 144, .total = 864, .inCurrency = 21.60}},
     {"OtherLinesCountNothing", [](TGnlFat& d) { inDollars(addLine(d, 2, 400)); addLine(d, 1, 100); },
      {.gross = 900, .vat = 180, .total = 1080, .inCurrency = 24}},
@@ -275,7 +275,7 @@ const Worked currency[] = {
          inDollars(addLine(d, 2, 400)); d.Ust.FAT_ALTM1 = 44; d.Ust.YUVARLAMA = -4; d.Prm.roundingDigit = 2; },
      {.gross = 800, .extra1 = 44, .vat = 160, .total = 1000, .inCurrency = 25}},
     {"TaxedFreightAndFreeGoods", [](TGnlFat& d) {
-         inDollars(addLine(d, 2, 400)).StHar_MalFisk = 1; d.Ust.FAT_ALTM1 = 80; d.Prm.NAKLIYE_KDV_ORANI = 20; },
+         inDollars(addLine(d, 2, 400)).rest.edit().StHar_MalFisk = 1; d.Ust.FAT_ALTM1 = 80; d.Prm.NAKLIYE_KDV_ORANI = 20; },
      {.gross = 1200, .freeGoods = 400, .extra1 = 80, .vat = 176, .total = 1056, .inCurrency = 26.40}},
     // The currency total is the company's at the document's ratio, whether the total holds the rounding or not.
     {"RoundingOutsideTheTotal", [](TGnlFat& d) { inDollars(addLine(d, 1, 120)); d.Ust.YUVARLAMA = -0.4; },

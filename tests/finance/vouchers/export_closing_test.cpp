@@ -42,12 +42,12 @@ protected:
         note->Ust.FAT_ALTM2 = insurance;
         const auto add = [&](std::string_view item, double quantity, double price, int currency) {
             auto& line = note.add(item, quantity, price * 38);
-            line.StHar_DovTip = currency;
+            line.rest.edit().StHar_DovTip = currency;
             line.StHar_DovFiat = price;
             line.StHar_KDV = 0;
             return &line;
         };
-        add("K001", 0, 10.5, dollar)->EXPORTMIK = 10;
+        add("K001", 0, 10.5, dollar)->rest.edit().EXPORTMIK = 10;
         add("K002", 2, 10, secondCurrency);
         ASSERT_TRUE(note.save()) << note.complaints();
     }

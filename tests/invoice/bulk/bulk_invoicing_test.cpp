@@ -58,7 +58,7 @@ struct BulkInvoicing : testing::Test {
         document->Ust.TIPI = ft_Acik;
         for (int count = 0; count < lineCount; ++count) {
             auto& line = document.add("K001", 5, 100);
-            line.Liste_Fiat = 1;
+            line.rest.edit().Liste_Fiat = 1;
             if (change) change(document->Ust, line);
             line.StHar_BF = line.Yed_Bf;
         }
@@ -67,7 +67,7 @@ struct BulkInvoicing : testing::Test {
     static Change dueIn(std::int16_t days, double quantity = 5) {
         return [=](TGnlUst& header, TGnlKalem& line) {
             header.ODEMEGUNU = line.StHar_OdeGun = days;
-            line.StHar_GCMik = quantity;
+            line.rest.edit().StHar_GCMik = quantity;
         };
     }
 
@@ -171,7 +171,7 @@ TEST_F(BulkInvoicing, KeptNotesComeBackWhenTheInvoiceIsDeleted) {
 TEST_F(BulkInvoicing, SerialNumbersFollowTheirLines) {
     demo.change("UPDATE TBLPARAM SET YEDEK12 = 'E'");
     parameters("IrsSaklansin = 'E', SIRALAMA_TURU = 'K'");
-    note("M001", [](auto&, auto& line) { line.Stok_Kodu = "K002"; });
+    note("M001", [](auto&, auto& line) { line.rest.edit().Stok_Kodu = "K002"; });
     note();
     demo.execute("INSERT INTO TBLSERITRA (SUBE_KODU, KAYIT_TIPI, SERI_NO, STOK_KODU, STRA_INC, TARIH, GCKOD, MIKTAR) "
                  "SELECT 0, 'A', 'S' + STOK_KODU, STOK_KODU, INCKEYNO, STHAR_TARIH, 'C', 5 FROM TBLSTHAR");
@@ -263,7 +263,7 @@ TEST_F(BulkInvoicing, ANoteByItselfKeepsItsDueDateAndTakesTheNewRate) {
     parameters("DOVIZ_TAKIP = 'E', C_yedek12 = 3");
     note("M001", [](auto& header, auto& line) {
         dueIn(30)(header, line);
-        line.StHar_DovTip = 1;
+        line.rest.edit().StHar_DovTip = 1;
         line.StHar_DovFiat = 3.125;
     });
     criteria().IrsaliyelerBirlessin = false;
@@ -321,7 +321,7 @@ struct SplitByCondition : BulkInvoicing {
             "M001",
             [&](auto& header, auto& line) {
                 header.FAT_ALTM1 = 10;
-                line.KOSULKODU = *condition++;
+                line.rest.edit().KOSULKODU = *condition++;
                 line.Yed_Bf = price;
             },
             static_cast<int>(conditions.size()));

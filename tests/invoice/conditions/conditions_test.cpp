@@ -175,9 +175,9 @@ TEST_F(Conditions, ALineMayHaveAConditionOfItsOwn) {
     EXPECT_EQ(termsOf("K001").KalemBrutFiyat, 90) << "the default list";
 
     auto& line = (*invoice)->Kalemler.IlkKalem();
-    line.KOSULKODU = "B";
+    line.rest.edit().KOSULKODU = "B";
     EXPECT_EQ(resolve(line).IskOranlari[1], 8);
-    line.KOSULKODU = "UNKNOWN";
+    line.rest.edit().KOSULKODU = "UNKNOWN";
     EXPECT_THROW(resolve(line), EAbort);
 }
 

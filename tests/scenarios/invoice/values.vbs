@@ -118,8 +118,20 @@ Assert.Equal Array(f.YedekKalem(0).MALADI, f.Kalem(0).MALADI, f.YedekKalem(1).MA
              Array("Kopya", "Su bardağı", "Su bardağı", "Su bardağı")
 Assert.Equal Array(f.Kalem(1).Fiyatlar1, f.Kalem(0).Fiyatlar1, f.YedekKalem(1).Fiyatlar1), Array(7, 25, 25)
 Assert.Equal Array(f.Kalem(0).Tur, f.Kalem(1).Tur, f.YedekKalem(0).Tur, f.YedekKalem(1).Tur), Array("M", "T", "T", "T")
+' So does the rest of a line, all but the prices and taxes that the totals write.
+f.YedekKalem(0).Ekalan = "kopya"
+f.YedekKalem(0).STra_KOD1 = "K"
+f.YedekKalem(0).Sat_IskTipleri2 = 3
+f.Kalem(1).Ekalan1 = "satır"
+f.Kalem(1).Ambarkabulno = "A7"
+Assert.Equal Array(f.YedekKalem(0).Ekalan, f.Kalem(0).Ekalan, f.YedekKalem(1).Ekalan), Array("kopya", "", "")
+Assert.Equal Array(f.YedekKalem(0).STra_KOD1 = "K", f.Kalem(0).STra_KOD1 = "K"), Array(True, False)
+Assert.Equal Array(f.YedekKalem(0).Sat_IskTipleri2, f.Kalem(0).Sat_IskTipleri2), Array(3, 0)
+Assert.Equal Array(f.Kalem(1).Ekalan1, f.YedekKalem(1).Ekalan1, f.Kalem(0).Ekalan1), Array("satır", "", "")
+Assert.Equal Array(f.Kalem(1).Ambarkabulno, f.YedekKalem(1).Ambarkabulno), Array("A7", "")
 f.HesaplamalariYap
 Assert.Equal Array(f.YedekKalem(0).MALADI, f.YedekKalem(0).Tur, f.YedekKalem(1).Fiyatlar1), Array("Su bardağı", "M", 7)
+Assert.Equal Array(f.YedekKalem(0).Ekalan, f.YedekKalem(0).Sat_IskTipleri2, f.YedekKalem(1).Ekalan1), Array("", 0, "satır")
 f.kayitYeni
 Assert.Equal Db.Rows("SELECT STOK_KODU, STHAR_GCMIK, STHAR_NF FROM TBLSTHAR WHERE FISNO = '" & No(5) & "' ORDER BY SIRA"), _
              "K002|1|10; K002|2|10"

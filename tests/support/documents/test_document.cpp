@@ -66,8 +66,8 @@ TGnlKalem& TestDocument::add(std::string_view item, double quantity, std::option
     line.Sira = engine_.Kalemler.KalemSayisi() + 1;
     if (isOrderOrOffer(engine_.kind())) line.Stra_SipKont = line.Sira;
     line.Sube_Kodu = engine_.Ust.Sube_Kodu;
-    line.OLCUBR = 1;
-    line.StHar_GCMik = quantity;
+    line.rest.edit().OLCUBR = 1;
+    line.rest.edit().StHar_GCMik = quantity;
     if (price) line.StHar_BF = line.Yed_Bf = *price;
     if (!engine_.Kalemler.KalemEkle(line)) throw Exception{complaints()};
     return engine_.Kalemler.SonKalem();

@@ -28,29 +28,31 @@ public:
 
     /// False when the line had to be cut.
     bool apply(TGnlKalem& line) {
-        if (line.KoliStok || !DepoEksiBakiyeAyari(order_.Query2, line.Depo_Kodu, line.Sube_Kodu)) return true;
-        double& used = used_[{line.Stok_Kodu, line.Depo_Kodu, company().EsnekYapi ? line.YAPKOD.str() : ""}];
+        if (line.rest->KoliStok || !DepoEksiBakiyeAyari(order_.Query2, line.rest->Depo_Kodu, line.Sube_Kodu))
+            return true;
+        double& used =
+            used_[{line.rest->Stok_Kodu, line.rest->Depo_Kodu, company().EsnekYapi ? line.rest->YAPKOD.str() : ""}];
         const double available = leftOf(balanceOf(line), used);
-        const double shortage = leftOf(line.StHar_GCMik + line.StHar_MalFisk, available);
+        const double shortage = leftOf(line.rest->StHar_GCMik + line.rest->StHar_MalFisk, available);
         if (shortage > 0) {
             warnOf(line, shortage);
-            line.StHar_GCMik = std::min(line.StHar_GCMik, available);
-            line.StHar_MalFisk = leftOf(available, line.StHar_GCMik);
+            line.rest.edit().StHar_GCMik = std::min(line.rest->StHar_GCMik, available);
+            line.rest.edit().StHar_MalFisk = leftOf(available, line.rest->StHar_GCMik);
         }
-        used = line.StHar_Sip_Turu == reserving ? 0 : used + line.StHar_GCMik + line.StHar_MalFisk;
+        used = line.rest->StHar_Sip_Turu == reserving ? 0 : used + line.rest->StHar_GCMik + line.rest->StHar_MalFisk;
         return shortage == 0;
     }
 
 private:
     double balanceOf(const TGnlKalem& line) {
         return StokBakiyesiGetir(
-            order_, order_.Query2, {line.Stok_Kodu, line.YAPKOD, line.Depo_Kodu, line.Sube_Kodu},
-            {.withoutDistribution = line.StHar_Sip_Turu == reserving && order_.Prm.STOK_AYIR.on()});
+            order_, order_.Query2, {line.rest->Stok_Kodu, line.rest->YAPKOD, line.rest->Depo_Kodu, line.Sube_Kodu},
+            {.withoutDistribution = line.rest->StHar_Sip_Turu == reserving && order_.Prm.STOK_AYIR.on()});
     }
 
     void warnOf(const TGnlKalem& line, double shortage) {
         if (order_.Prm.EKSI_BAKIYE_GOSTERIM.on())
-            order_.HataForm.warn(documentMessage(itemLabel) + line.Stok_Kodu.str() + crlf +
+            order_.HataForm.warn(documentMessage(itemLabel) + line.rest->Stok_Kodu.str() + crlf +
                                  shownAmount(order_.Nds[TNDSTip::ndsMiktar], true, true, shortage) + " Eksi bakiye");
     }
 
@@ -65,15 +67,16 @@ void keepDeliverableLines(TGnlFat& order, DocumentKind targetKind) {
     StockCap cap{order};
     std::set<std::int32_t> brokenParcels;
     for (auto& line : order.Kalemler.Liste) {
-        line.quantity() = leftOf(line.quantity(), std::exchange(line.TesMik, 0));
-        line.freeGoods() = leftOf(line.freeGoods(), std::exchange(line.TesMFMik, 0));
+        auto& rest = line.rest.edit();
+        rest.quantity() = leftOf(rest.quantity(), std::exchange(rest.TesMik, 0));
+        rest.freeGoods() = leftOf(rest.freeGoods(), std::exchange(rest.TesMFMik, 0));
         if (checksStock && line.card->Kilit != 'E' && !cap.apply(line) && KarmaKoliKullanilirMi() &&
             line.parcelLink > 0)
             brokenParcels.insert(line.parcelLink);
     }
     for (auto& line : order.Kalemler.Liste) {
         const bool nothingLeft = line.quantity() == 0 && line.freeGoods() == 0;
-        const bool ofBrokenParcel = brokenParcels.contains(line.KoliStok ? line.INCKEYNO : line.parcelLink);
+        const bool ofBrokenParcel = brokenParcels.contains(line.rest->KoliStok ? line.INCKEYNO : line.parcelLink);
         line.flags.set(LineFlag::deleted, nothingLeft || ofBrokenParcel || line.card->Kilit == 'E');
     }
     order.Kalemler.BayrakliKalemleriSil(LineFlag::deleted);

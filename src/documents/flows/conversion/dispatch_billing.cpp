@@ -70,7 +70,7 @@ TGnlUst invoiceHeader(const TGnlFat& note, const BillingRequest& request) {
 void applyToLine(DocumentConditions& conditions, const TGnlFat& invoice, TGnlKalem& line) {
     const auto& header = invoice.Ust;
     const auto terms = termsOfLine(conditions, header, line);
-    if (line.Liste_Fiat == pricedByMainUnit) takePrice(line, terms, header.ENTEGRE_TRH);
+    if (line.rest->Liste_Fiat == pricedByMainUnit) takePrice(line, terms, header.ENTEGRE_TRH);
     takeLineDiscounts(line, terms, invoice.Prm);
     setDueDate(line, header.TARIH, isRealDate(terms.dueDate) ? terms.dueDate : header.TARIH + dueDaysOf(terms, header));
 }
@@ -114,12 +114,12 @@ void billInPlace(TGnlFat& document, TGnlUst header, TFaturaDocNumber* controller
     const auto& kind = propertiesOf(header.Tip);
     for (auto& line : document.Kalemler.Liste) {
         line.flags.add(LineFlag::changed);
-        line.FisNo = header.FATIRS_NO;
-        line.StHar_Tarih = header.TARIH;
-        line.StHar_FtIrSip = kind.code;
-        line.StHar_HTur = header.Yedek == spareLetter::priceOnly ? priceOnlyMovement : kind.movementType;
-        line.StHar_BgTip = kind.lineClass;
-        if (header.TIPI == ft_Ihracat) line.FIRMA_DOVMAL = line.StHar_BF;
+        line.rest.edit().FisNo = header.FATIRS_NO;
+        line.rest.edit().StHar_Tarih = header.TARIH;
+        line.rest.edit().StHar_FtIrSip = kind.code;
+        line.rest.edit().StHar_HTur = header.Yedek == spareLetter::priceOnly ? priceOnlyMovement : kind.movementType;
+        line.rest.edit().StHar_BgTip = kind.lineClass;
+        if (header.TIPI == ft_Ihracat) line.rest.edit().FIRMA_DOVMAL = line.StHar_BF;
     }
     applyTerms(document, conditions.get());
 

@@ -35,7 +35,8 @@ public:
           date_{request.date},
           header_{order.Ust},
           ofSeveralOrders_{std::ranges::any_of(
-              lines(), [&](const TGnlKalem& line) { return line.FisNo != order.Kalemler.IlkKalem().FisNo; })},
+              lines(),
+              [&](const TGnlKalem& line) { return line.rest->FisNo != order.Kalemler.IlkKalem().rest->FisNo; })},
           sharesFreight_{order.kind() == DocumentKind::salesOrder && faturaSwitch("NAKLIYEDESTEGI")},
           keepsDueDays_{faturaSwitch("NOTVADEGUNCELLE")} {}
 
@@ -91,48 +92,50 @@ private:
     }
 
     void deliver(TGnlKalem& line) {
-        const auto orderDate = line.StHar_Tarih;
+        const auto orderDate = line.rest->StHar_Tarih;
         refreshVatRate(line);
         if (sharesFreight_) addFreightShare(line);
         takeIdentity(line);
-        if (isExportTarget() && prm_.Ihrexportmik.off() && !line.KoliStok) {
+        if (isExportTarget() && prm_.Ihrexportmik.off() && !line.rest->KoliStok) {
             // The goods leave the stock when the export is closed.
-            line.EXPORTMIK = std::exchange(line.StHar_GCMik, 0);
-            line.documentLetter = exportLetter;
+            line.rest.edit().EXPORTMIK = std::exchange(line.rest.edit().StHar_GCMik, 0);
+            line.rest.edit().documentLetter = exportLetter;
         }
         if (conditions_) applyLineTerms(line);
-        if (prm_.SipKurGuncelle.on() && line.StHar_DovTip != 0) priceAtNewRate(line);
+        if (prm_.SipKurGuncelle.on() && line.rest->StHar_DovTip != 0) priceAtNewRate(line);
         if (!conditions_ && faturaSwitch("SIP2IRSFATFIYAT")) priceFromList(line);
         shortenDueDays(line, orderDate);
     }
 
     void refreshVatRate(TGnlKalem& line) {
         if (line.StHar_KDV == 0 || isExportTarget() || prm_.GECICI_KDV_SIFIRLAMA.on() || prm_.KDVDEGIS.on()) return;
-        if (TGnlKalem card; StokKartiniKaleme(order_, line.Stok_Kodu, card, {.newLine = false}))
+        if (TGnlKalem card; StokKartiniKaleme(order_, line.rest->Stok_Kodu, card, {.newLine = false}))
             line.StHar_KDV = card.StHar_KDV;
     }
 
     /// By the weight that is carried now.
     void addFreightShare(const TGnlKalem& line) {
         constexpr double givenAway = 100;
-        if ((line.SatIsk[1] == givenAway && !line.Isk_Flag) || line.card->NAKLIYET_TUT == 0) return;
+        if ((line.SatIsk[1] == givenAway && !line.rest->Isk_Flag) || line.card->NAKLIYET_TUT == 0) return;
         if (!anyRow(order_,
                     sql("Select Fat_AltM1,Fat_AltM2,Toplam_Mik From Sipamas Where Ftirsip = {} And Cari_Kodu = {} "
                         "And Fatirs_No = {} And sube_kodu = {}",
-                        codeOf(order_.kind()), header_.CARI_KODU, line.FisNo, order_.Ust.Sube_Kodu)))
+                        codeOf(order_.kind()), header_.CARI_KODU, line.rest->FisNo, order_.Ust.Sube_Kodu)))
             return;
         if (const double weight = order_.Query["Toplam_Mik"].AsFloat(); weight > 0)
-            header_.FAT_ALTM1 += order_.Query["Fat_AltM1"].AsFloat() * line.BIRIM_AGIRLIK * line.StHar_GCMik / weight;
+            header_.FAT_ALTM1 +=
+                order_.Query["Fat_AltM1"].AsFloat() * line.BIRIM_AGIRLIK * line.rest->StHar_GCMik / weight;
     }
 
     void takeIdentity(TGnlKalem& line) const {
         const auto& kind = propertiesOf(request_.kind);
-        line.StHar_SipNum = std::exchange(line.FisNo, request_.number);
-        line.StHar_Tarih = line.actualDate = date_;
-        line.StHar_FtIrSip = kind.code;
-        line.StHar_BgTip = kind.lineClass;
-        line.StHar_HTur = kind.movementType;
-        line.FIRMA_DOVTUT = line.FIRMA_DOVMAL = 0;
+        auto& rest = line.rest.edit();
+        rest.StHar_SipNum = std::exchange(rest.FisNo, request_.number);
+        rest.StHar_Tarih = rest.actualDate = date_;
+        rest.StHar_FtIrSip = kind.code;
+        rest.StHar_BgTip = kind.lineClass;
+        rest.StHar_HTur = kind.movementType;
+        rest.FIRMA_DOVTUT = rest.FIRMA_DOVMAL = 0;
     }
 
     bool keepsAgreedDueDate() const { return prm_.SIP_IRS_MUDAHALE_ETM.on() || keepsDueDays_; }
@@ -150,7 +153,7 @@ private:
 
     /// Without a rate the line keeps its price.
     void priceAtNewRate(TGnlKalem& line) {
-        const double rate = DovizKuruGetir(order_.Query2, prm_.DOVIZ_TAKIP_HANGISI, line.StHar_DovTip, date_);
+        const double rate = DovizKuruGetir(order_.Query2, prm_.DOVIZ_TAKIP_HANGISI, line.rest->StHar_DovTip, date_);
         const double price = rate * line.StHar_DovFiat;
         if (rate > 0)
             setPrice(line,
@@ -162,7 +165,7 @@ private:
         if (!company().FiatSistemi) return {.price = line.card->Fiyatlar[list], .CurrencyType = {}};
         const bool sells = (directionOf(request_.kind) == outgoing) != (order_.Ust.TIPI == ft_Iade);
         return StokFiyatGetir(
-            {sells ? PriceSide::sale : PriceSide::purchase, line.Stok_Kodu, header_.CARI_KODU, date_, list});
+            {sells ? PriceSide::sale : PriceSide::purchase, line.rest->Stok_Kodu, header_.CARI_KODU, date_, list});
     }
 
     /// An item that the list lacks keeps the order's price.
@@ -181,7 +184,7 @@ private:
                 line.StHar_OdeGun = narrow<std::int16_t>(line.StHar_OdeGun - daysBetween(orderDate, date_));
         } else if (line.StHar_OdeGun >= 1) {
             line.StHar_OdeGun = narrow<std::int16_t>(line.StHar_OdeGun - daysPassed_);
-            line.VADE_TARIHI = line.VADE_TARIHI + daysPassed_;
+            line.rest.edit().VADE_TARIHI = line.rest->VADE_TARIHI + daysPassed_;
         }
     }
 

@@ -28,14 +28,14 @@ void setPrice(TGnlKalem& line, double price) {
 }
 
 void setCurrencyPrice(TGnlKalem& line, std::int32_t currency, double price, DateTime rateDate) {
-    line.StHar_DovTip = currency;
+    line.rest.edit().StHar_DovTip = currency;
     line.StHar_DovFiat = price;
     setPrice(line, KurDegeriAl(currency, rateDate) * price);
 }
 
 void takePrice(TGnlKalem& line, const LineTerms& terms, DateTime rateDate) {
     if (terms.price <= 0) return;
-    if (line.StHar_DovTip != 0 && terms.currency != 0)
+    if (line.rest->StHar_DovTip != 0 && terms.currency != 0)
         setCurrencyPrice(line, terms.currency, terms.price, rateDate);
     else
         setPrice(line, terms.price);
@@ -46,8 +46,8 @@ void takeLineDiscounts(TGnlKalem& line, const LineTerms& terms, const TFatuPrm& 
     if (!parameters.MAL_BAZI_ISKONTOSU.on()) return;
     for (int step = 1; step <= std::min(count.value_or(parameters.KADEMELI), mostDiscounts); ++step) {
         line.SatIsk[step] = terms.discounts[step];
-        line.SatIskTipi[step] = terms.discountTypes[step];
-        line.Isk_Flag = terms.firstDiscountIsAmount;
+        line.rest.edit().SatIskTipi[step] = terms.discountTypes[step];
+        line.rest.edit().Isk_Flag = terms.firstDiscountIsAmount;
     }
 }
 
@@ -68,7 +68,7 @@ std::int16_t daysBetween(DateTime from, DateTime to) {
 }
 
 void setDueDate(TGnlKalem& line, DateTime documentDate, DateTime due) {
-    line.VADE_TARIHI = due;
+    line.rest.edit().VADE_TARIHI = due;
     line.StHar_OdeGun = daysBetween(documentDate, due);
 }
 

@@ -47,7 +47,7 @@ void returnSerialsAndCells(TGnlFat& document) {
 void unmarkSalesOrders(TGnlFat& document) {
     std::set<std::string> orders;
     for (const auto& line : document.Kalemler.Liste)
-        if (!line.StHar_SipNum.empty()) orders.insert(line.StHar_SipNum);
+        if (!line.rest->StHar_SipNum.empty()) orders.insert(line.rest->StHar_SipNum);
     for (const auto& order : orders)
         execute(document, sql("Update Sipatra SET EKALAN = {}{}{} Where FISNO = {} And Sube_Kodu = {} And "
                               "STHAR_FTIRSIP = {}",

@@ -54,10 +54,10 @@ private:
     void takeOpenQuantities() {
         for (auto& line : lines()) {
             if (request_.TeslimMikDusulsun) {
-                line.quantity() -= line.FIRMA_DOVTUT;
-                line.freeGoods() -= line.FIRMA_DOVMAL;
+                line.rest.edit().quantity() -= line.rest->FIRMA_DOVTUT;
+                line.rest.edit().freeGoods() -= line.rest->FIRMA_DOVMAL;
             }
-            line.FIRMA_DOVTUT = line.FIRMA_DOVMAL = 0;
+            line.rest.edit().FIRMA_DOVTUT = line.rest.edit().FIRMA_DOVMAL = 0;
             line.flags.set(LineFlag::deleted, RoundDecimal(quantityDecimals, line.quantity() + line.freeGoods()) <= 0);
         }
         if (!request_.TeslimMikDusulsun || request_.SifirEksiMikKalemAktarilsin) return;
@@ -72,16 +72,17 @@ private:
         if (!isInvoice(kind()) && !isDispatchNote(kind())) return;
         std::int32_t position = 0;
         for (auto& line : lines()) {
-            line.IRSALIYE_NO = isInvoice(kind()) ? "" : paddedNumber(request_.number);
-            line.Stra_IrsKont = isInvoice(kind()) ? 0 : ++position;
+            line.rest.edit().IRSALIYE_NO = isInvoice(kind()) ? "" : paddedNumber(request_.number);
+            line.rest.edit().Stra_IrsKont = isInvoice(kind()) ? 0 : ++position;
         }
     }
 
     void clearApprovalMarks() {
         constexpr int markPosition = 17;
         for (auto& line : lines())
-            if (letterAt(line.EKALAN, 1) == 'E' && textLength(line.EKALAN) >= markPosition)
-                line.EKALAN = leftText(line.EKALAN, markPosition - 1) + ' ' + textFrom(line.EKALAN, markPosition + 1);
+            if (letterAt(line.rest->EKALAN, 1) == 'E' && textLength(line.rest->EKALAN) >= markPosition)
+                line.rest.edit().EKALAN =
+                    leftText(line.rest->EKALAN, markPosition - 1) + ' ' + textFrom(line.rest->EKALAN, markPosition + 1);
     }
 
     TGnlUst headerOfCopy() {

@@ -60,7 +60,7 @@ private:
         adjustLinks(copy);
         addVatToPrices(copy);
 
-        const bool parcelHead = line.KoliStok && line.parcelLink == parcelHeadLink;
+        const bool parcelHead = line.rest->KoliStok && line.parcelLink == parcelHeadLink;
         copy.INCKEYNO = insert(copy, parcelHead || withNotes_);
         if (parcelHead) newHeads_[line.INCKEYNO] = copy.INCKEYNO;
         if (withNotes_) SatirAciklamasiYaz(source_, copy);
@@ -69,27 +69,28 @@ private:
 
     void takeIdentity(TGnlKalem& copy) const {
         const auto& kind = propertiesOf(target_.Tip);
-        copy.FisNo = target_.FATIRS_NO;
-        copy.StHar_Tarih = target_.TARIH;
-        copy.StHar_FtIrSip = kind.code;
-        copy.StHar_BgTip = kind.lineClass;
-        copy.StHar_HTur = target_.Yedek == spareLetter::priceOnly ? priceOnlyMovement : kind.movementType;
+        auto& rest = copy.rest.edit();
+        rest.FisNo = target_.FATIRS_NO;
+        rest.StHar_Tarih = target_.TARIH;
+        rest.StHar_FtIrSip = kind.code;
+        rest.StHar_BgTip = kind.lineClass;
+        rest.StHar_HTur = target_.Yedek == spareLetter::priceOnly ? priceOnlyMovement : kind.movementType;
         if (target_.Sube_Kodu != everyBranch) copy.Sube_Kodu = target_.Sube_Kodu;
-        if (!isWarehouseSlip(target_.Tip) && target_.Tip != localTransfer) copy.StHar_Aciklama = target_.CARI_KODU;
+        if (!isWarehouseSlip(target_.Tip) && target_.Tip != localTransfer) rest.StHar_Aciklama = target_.CARI_KODU;
     }
 
     void adjustLinks(TGnlKalem& copy) const {
         if (const auto head = newHeads_.find(copy.parcelLink); head != newHeads_.end()) copy.parcelLink = head->second;
         if (isOrderOrOffer(target_.Tip)) {
-            copy.IRSALIYE_NO = "";
-            copy.receivingWarehouse = 0;
+            copy.rest.edit().IRSALIYE_NO = "";
+            copy.rest.edit().receivingWarehouse = 0;
         }
         if (isInvoice(source_.kind()) && isInvoice(target_.Tip)) {
-            copy.StHar_SipNum = copy.IRSALIYE_NO = "";
+            copy.rest.edit().StHar_SipNum = copy.rest.edit().IRSALIYE_NO = "";
             copy.Stra_SipKont = 0;
-            copy.IRSALIYE_TARIH = NullDateValue;
+            copy.rest.edit().IRSALIYE_TARIH = NullDateValue;
         }
-        if (SiparisMi(source_.kind()) && isDispatchNote(target_.Tip)) copy.Stra_IrsKont = copy.Sira;
+        if (SiparisMi(source_.kind()) && isDispatchNote(target_.Tip)) copy.rest.edit().Stra_IrsKont = copy.Sira;
     }
 
     void addVatToPrices(TGnlKalem& copy) const {
@@ -99,17 +100,18 @@ private:
     TGnlKalem receiptOf(TGnlKalem copy) const {
         const auto& receiver = *counterpart_;
         const bool local = source_.kind() == localTransfer;
-        copy.StHar_FtIrSip = codeOf(receiver.Tip);
-        copy.StHar_GCKod = directionOf(receiver.Tip);
+        auto& rest = copy.rest.edit();
+        rest.StHar_FtIrSip = codeOf(receiver.Tip);
+        rest.StHar_GCKod = directionOf(receiver.Tip);
         copy.Sube_Kodu = receiver.Sube_Kodu;
-        copy.StHar_CariKod = receiver.CARI_KOD2.empty() ? receiver.CARI_KODU.str() : receiver.CARI_KOD2.str();
-        std::swap(copy.Depo_Kodu, copy.receivingWarehouse);
-        copy.StHar_Aciklama =
-            local ? fmt::format("{}-{}", copy.receivingWarehouse, copy.Depo_Kodu) : receiver.CARI_KODU.str();
+        rest.StHar_CariKod = receiver.CARI_KOD2.empty() ? receiver.CARI_KODU.str() : receiver.CARI_KOD2.str();
+        std::swap(rest.Depo_Kodu, rest.receivingWarehouse);
+        rest.StHar_Aciklama =
+            local ? fmt::format("{}-{}", rest.receivingWarehouse, rest.Depo_Kodu) : receiver.CARI_KODU.str();
         copy.Stra_SipKont = 0;
         // The goods are on their way until the receiver accepts them.
         if ((local ? source_.Prm.ISKONTO3_ORANLANSIN : source_.Prm.DEP_TRANS_ONAYLI).on())
-            copy.EXPORTMIK = std::exchange(copy.StHar_GCMik, 0);
+            rest.EXPORTMIK = std::exchange(rest.StHar_GCMik, 0);
         return copy;
     }
 

@@ -168,7 +168,7 @@ private:
     void revalue(TGnlFat& note) const {
         const auto priceDecimals = currentNdsValues()[TNDSTip::ndsFiyat];
         for (auto& line : note.Kalemler.Liste) {
-            line.FIRMA_DOVMAL = line.StHar_BF;
+            line.rest.edit().FIRMA_DOVMAL = line.StHar_BF;
             line.Yed_Bf = line.StHar_BF = RoundDecimal(priceDecimals, line.StHar_DovFiat * rate_);
             line.flags.add(LineFlag::changed);
         }
