@@ -28,6 +28,8 @@ db::Result Interpreter::run(std::string_view batch, std::span<const db::Paramete
     const DateSettingsScope dates{state_.options.dates};
     denials_ = std::move(denials);
     goesOn_ = goesOn;
+    // A batch is a scope of its own: an identity that an earlier batch gave is not its own.
+    state_.scopeIdentity = {};
     auto& shape = engine_.shapes.front();
     engine_.knownShapes.scan(batch, shape);
     Frame frame{engine_.scripts.batch(batch, shape, home())};

@@ -263,3 +263,8 @@ SELECT ID FROM @b ORDER BY ID
 --> 2
 --> 4
 --> 5
+-- A batch is a scope: the identity that the batch before gave is @@IDENTITY's alone.
+CREATE TABLE SCOPED (ID INT IDENTITY, N INT) INSERT SCOPED (N) VALUES (1)
+GO
+SELECT SCOPE_IDENTITY(), @@IDENTITY
+--> NULL | 1.0
