@@ -3,6 +3,7 @@
 #include "core/containers/shared_record.hpp"
 #include "core/parameters/numbered.hpp"
 #include "documents/model/kinds.hpp"
+#include "documents/model/line_text.hpp"
 #include "documents/model/options.hpp"
 #include "platform/base/short_text.hpp"
 
@@ -158,17 +159,17 @@ struct LineCard {
 struct LineRest {
     // Its document
     char StHar_FtIrSip = 0;
-    ShortText<15> FisNo;
-    ShortText<35> StHar_Aciklama; ///< The document's account, unless it is a warehouse document.
-    ShortText<15> StHar_CariKod;
+    LineText<15> FisNo;
+    LineText<35> StHar_Aciklama; ///< The document's account, unless it is a warehouse document.
+    LineText<15> StHar_CariKod;
     char documentLetter = 0; ///< C_YEDEK6: the header's Yedek (see spareLetter); exportLetter on an export's.
     char StHar_BgTip = 0;
     char StHar_GCKod = 0;
     char StHar_HTur = 0;
 
     // What moves, and where
-    ShortText<35> Stok_Kodu;
-    ShortText<15> YAPKOD;
+    LineText<35> Stok_Kodu;
+    LineText<15> YAPKOD;
     double StHar_GCMik = 0;   ///< In the main unit. Unlike the column, without the free goods.
     double StHar_MalFisk = 0; ///< The free goods.
     double StHar_GCMik2 = 0;  ///< In the second unit; the quantity of a parcel head.
@@ -182,7 +183,7 @@ struct LineRest {
 
     // Prices
     std::uint8_t Liste_Fiat = 0;
-    ShortText<8> LISTE_NO;
+    LineText<8> LISTE_NO;
     std::int32_t StHar_DovTip = 0;
     std::uint8_t FIRMA_DOVTIP = 0;
     double FIRMA_DOVTUT = 0; ///< Of an order or offer: the delivered quantity.
@@ -194,7 +195,7 @@ struct LineRest {
     Numbered<std::int32_t, 6> SatIskTipi;
     double BolgeFark = 0;
     std::uint8_t Promasyon_Kodu = 0;
-    ShortText<8> KOSULKODU;
+    LineText<8> KOSULKODU;
 
     // Dates
     DateTime StHar_Tarih;
@@ -205,25 +206,25 @@ struct LineRest {
     DateTime VADE_TARIHI;
 
     // Links to other documents
-    ShortText<15> StHar_SipNum;
+    LineText<15> StHar_SipNum;
     char StHar_Sip_Turu = 0;
-    ShortText<15> IRSALIYE_NO;
+    LineText<15> IRSALIYE_NO;
     DateTime IRSALIYE_TARIH;
     std::int32_t Stra_IrsKont = 0;
-    ShortText<15> AMBAR_KABULNO;
+    LineText<15> AMBAR_KABULNO;
     std::int32_t BAGLANTI_NO = 0;
 
     // Codes and texts
     char StHar_Kod1 = 0;
     char StHar_Kod2 = 0;
-    ShortText<8> Plasiyer_Kodu;
-    ShortText<15> Proje_Kodu;
-    ShortText<35> Muh_Kodu;
-    ShortText<15> referenceCode; ///< S_YEDEK1: the accounting reference code.
-    ShortText<8> extraText;      ///< S_YEDEK2, kept for clients; no rule reads it.
-    char EKALAN_NEDEN = 0;       ///< '1': EKALAN holds the item's name.
-    ShortText<35> EKALAN;
-    ShortText<35> EKALAN1;
+    LineText<8> Plasiyer_Kodu;
+    LineText<15> Proje_Kodu;
+    LineText<35> Muh_Kodu;
+    LineText<15> referenceCode; ///< S_YEDEK1: the accounting reference code.
+    LineText<8> extraText;      ///< S_YEDEK2, kept for clients; no rule reads it.
+    char EKALAN_NEDEN = 0;      ///< '1': EKALAN holds the item's name.
+    LineText<35> EKALAN;
+    LineText<35> EKALAN1;
     std::uint8_t REDNEDEN = 0;
     std::uint16_t ECZA_FAT_TIP = 0;
     std::int16_t EXPORTTYPE = 0;
@@ -232,8 +233,8 @@ struct LineRest {
     std::int32_t OnayNum = 0;
 
     // Descriptions
-    ShortText<50> CLC_YAPACIK;
-    ShortText<20> CLC_DEPO_ISMI;
+    LineText<50> CLC_YAPACIK;
+    LineText<20> CLC_DEPO_ISMI;
 
     // Never stored
     EnteredValues entered;

@@ -6,6 +6,14 @@
 #include "platform/base/text.hpp"
 
 namespace talvoren {
+
+template <int N>
+struct Marshal<LineText<N>> {
+    static constexpr TypeName type{"String"};
+    static LineText<N> from(const Variant& value) { return value.toText(); }
+    static Variant to(const LineText<N>& text) { return text.str(); }
+};
+
 namespace {
 
 using View = TFatKalem;

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace talvoren {
 namespace {
 
@@ -211,6 +213,57 @@ TEST_F(Lines, RefuseAnItemThatIsLockedForThem) {
     invoice->work.paidInPoints = true;
     EXPECT_FALSE(StokKartiniKaleme(*invoice, "K003", line));
     EXPECT_THAT(invoice.complaints(), HasSubstr("puan"));
+}
+
+TEST(LineTexts, CutWhenAssignedAndKeepTheMarkThroughCopies) {
+    struct Case {
+        std::string_view given;
+        std::string_view kept;
+        bool cut;
+    };
+    for (const auto& [given, kept, cut] :
+         {Case{"", "", false}, Case{"AB", "AB", false}, Case{"ŞİŞ", "ŞİŞ", false}, Case{"ŞİŞLİ", "ŞİŞ", true}}) {
+        SCOPED_TRACE(given);
+        const LineText<3> text = given;
+        EXPECT_EQ(text.str(), kept);
+        EXPECT_EQ(text.empty(), kept.empty());
+        EXPECT_EQ(text.wasCut(), cut);
+        EXPECT_EQ(LineText<3>{text}.wasCut(), cut);
+        const ShortText<3> asShort = text;
+        EXPECT_EQ(asShort.str(), kept);
+        EXPECT_EQ(asShort.wasCut(), cut);
+        const ShortText<5> wider = text;
+        EXPECT_FALSE(wider.wasCut());
+        const LineText<3> fromShort = ShortText<3>{given};
+        EXPECT_EQ(fromShort.wasCut(), cut);
+        EXPECT_TRUE(text == given.substr(0, kept.size()));
+    }
+}
+
+TEST(LineTexts, ShareOneCopyOfAValueThatOutlivesTheTextThatMadeIt) {
+    LineText<8> first = "K002";
+    const LineText<8> second = std::string{"K002"};
+    EXPECT_EQ(&first.str(), &second.str());
+    first = "K001";
+    EXPECT_EQ(second, "K002");
+    EXPECT_LT(first, second);
+    first = second;
+    first.clear();
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(second.str(), "K002");
+}
+
+TEST(LineTexts, StayWholeWhenThreadsMakeAndDropTheSameValues) {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 4; ++thread)
+        threads.emplace_back([] {
+            for (int round = 0; round < 20'000; ++round) {
+                const std::string_view value = round % 2 ? "A" : "B";
+                const LineText<8> made = value;
+                const auto copy = made;
+                if (copy != value) ADD_FAILURE() << copy.str();
+            }
+        });
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/base/short_text.hpp"
+#include "platform/base/text.hpp"
+
+#include <atomic>
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace talvoren {
+
+namespace detail {
+
+/// One text in use by lines: immutable, and shared by every line text of the same value.
+struct PooledText {
+    std::string text;
+    mutable std::atomic<std::uint32_t> holders{1};
+};
+
+/// The text's entry with one more holder; null for the empty text.
+const PooledText* pooledText(std::string_view text);
+/// Lets the entry go with its last holder.
+void releasePooledText(const PooledText* entry) noexcept;
+
+inline void holdPooledText(const PooledText* entry) noexcept {
+    if (entry) entry->holders.fetch_add(1, std::memory_order_relaxed);
+}
+
+} // namespace detail
+
+/// A text of at most N characters as a line keeps it: a longer one is cut when it is assigned, and remembers that.
+/// It takes a pointer's room, the empty text takes nothing more, and lines share one copy of each value, as most
+/// of a line's texts are empty or the same on every line of a document.
+template <int N>
+class LineText {
+public:
+    static constexpr int capacity = N;
+
+    LineText() = default;
+    LineText(std::string_view text) : LineText{text, false} {}
+    LineText(const std::string& text) : LineText{std::string_view{text}} {}
+    LineText(const char* text) : LineText{std::string_view{text}} {}
+    template <int M>
+    LineText(const LineText<M>& other) : LineText{other.str()} {}
+    /// A text of the same length keeps its mark, as a copy would.
+    template <int M>
+    LineText(const ShortText<M>& other) : LineText{other.str(), M == N && other.wasCut()} {}
+    template <int M>
+    operator ShortText<M>() const {
+        // One character more than fits marks it as cut, as a copy of the text would be.
+        return M == N && wasCut() ? ShortText<M>{str() + ' '} : ShortText<M>{str()};
+    }
+
+    LineText(const LineText& other) noexcept : bits_{other.bits_} { detail::holdPooledText(other.entry()); }
+    LineText(LineText&& other) noexcept : bits_{std::exchange(other.bits_, 0)} {}
+    LineText& operator=(LineText other) noexcept {
+        std::swap(bits_, other.bits_);
+        return *this;
+    }
+    ~LineText() { detail::releasePooledText(entry()); }
+
+    const std::string& str() const {
+        static const std::string none;
+        const auto* held = entry();
+        return held ? held->text : none;
+    }
+    operator const std::string&() const { return str(); }
+    operator std::string_view() const { return str(); }
+    bool empty() const { return entry() == nullptr; }
+    void clear() { *this = {}; }
+    /// It was given more than N characters, of which it holds the first N.
+    bool wasCut() const { return (bits_ & cutBit) != 0; }
+
+    // The other side is compared whole, never cut first.
+    bool operator==(const std::convertible_to<std::string_view> auto& other) const {
+        return std::string_view{str()} == std::string_view{other};
+    }
+    bool operator==(const LineText& other) const { return entry() == other.entry() || str() == other.str(); }
+    std::strong_ordering operator<=>(const LineText& other) const { return str() <=> other.str(); }
+
+private:
+    static constexpr std::uintptr_t cutBit = 1;
+
+    LineText(std::string_view text, bool cut) {
+        const auto kept = text.substr(0, byteCount(text, N));
+        const auto* entry = detail::pooledText(kept);
+        bits_ = reinterpret_cast<std::uintptr_t>(entry) | (cut || kept.size() < text.size() ? cutBit : 0);
+    }
+
+    static_assert(alignof(detail::PooledText) > cutBit);
+
+    const detail::PooledText* entry() const { return reinterpret_cast<const detail::PooledText*>(bits_ & ~cutBit); }
+
+    std::uintptr_t bits_ = 0;
+};
+
+} // namespace talvoren
