@@ -155,13 +155,13 @@ struct LineCard {
 };
 
 /// What a line says of itself that neither the totals nor the save write into its copy as last totalled: its copies
-/// share it until one of them writes to it.
+/// share it until one of them writes to it. In each group the wider members come first, so that it packs tightly.
 struct LineRest {
     // Its document
-    char StHar_FtIrSip = 0;
     LineText<15> FisNo;
     LineText<35> StHar_Aciklama; ///< The document's account, unless it is a warehouse document.
     LineText<15> StHar_CariKod;
+    char StHar_FtIrSip = 0;
     char documentLetter = 0; ///< C_YEDEK6: the header's Yedek (see spareLetter); exportLetter on an export's.
     char StHar_BgTip = 0;
     char StHar_GCKod = 0;
@@ -175,27 +175,27 @@ struct LineRest {
     double StHar_GCMik2 = 0;  ///< In the second unit; the quantity of a parcel head.
     double KKMalF = 0;        ///< The free goods of a parcel head.
     double EXPORTMIK = 0;
-    std::uint8_t OLCUBR = 0; ///< The unit that it was entered in, 1 to 5.
     double Cevrim = 0;
     std::int16_t Depo_Kodu = 0;
     std::int16_t receivingWarehouse = 0; ///< I_YEDEK8: the warehouse that a transfer's goods go to.
+    std::uint8_t OLCUBR = 0;             ///< The unit that it was entered in, 1 to 5.
     bool KoliStok = false;               ///< It is a parcel head.
 
     // Prices
-    std::uint8_t Liste_Fiat = 0;
     LineText<8> LISTE_NO;
-    std::int32_t StHar_DovTip = 0;
-    std::uint8_t FIRMA_DOVTIP = 0;
     double FIRMA_DOVTUT = 0; ///< Of an order or offer: the delivered quantity.
     double FIRMA_DOVMAL = 0; ///< Of an order or offer: the delivered free goods.
     double OTVFIYAT = 0;
+    std::int32_t StHar_DovTip = 0;
+    std::uint8_t Liste_Fiat = 0;
+    std::uint8_t FIRMA_DOVTIP = 0;
 
     // Discounts
-    bool Isk_Flag = false; ///< The first is an amount, not a rate.
-    Numbered<std::int32_t, 6> SatIskTipi;
     double BolgeFark = 0;
-    std::uint8_t Promasyon_Kodu = 0;
     LineText<8> KOSULKODU;
+    Numbered<std::int32_t, 6> SatIskTipi;
+    bool Isk_Flag = false; ///< The first is an amount, not a rate.
+    std::uint8_t Promasyon_Kodu = 0;
 
     // Dates
     DateTime StHar_Tarih;
@@ -207,30 +207,30 @@ struct LineRest {
 
     // Links to other documents
     LineText<15> StHar_SipNum;
-    char StHar_Sip_Turu = 0;
     LineText<15> IRSALIYE_NO;
     DateTime IRSALIYE_TARIH;
-    std::int32_t Stra_IrsKont = 0;
     LineText<15> AMBAR_KABULNO;
+    std::int32_t Stra_IrsKont = 0;
     std::int32_t BAGLANTI_NO = 0;
+    char StHar_Sip_Turu = 0;
 
     // Codes and texts
-    char StHar_Kod1 = 0;
-    char StHar_Kod2 = 0;
     LineText<8> Plasiyer_Kodu;
     LineText<15> Proje_Kodu;
     LineText<35> Muh_Kodu;
     LineText<15> referenceCode; ///< S_YEDEK1: the accounting reference code.
     LineText<8> extraText;      ///< S_YEDEK2, kept for clients; no rule reads it.
-    char EKALAN_NEDEN = 0;      ///< '1': EKALAN holds the item's name.
     LineText<35> EKALAN;
     LineText<35> EKALAN1;
-    std::uint8_t REDNEDEN = 0;
+    std::int32_t OnayNum = 0;
     std::uint16_t ECZA_FAT_TIP = 0;
     std::int16_t EXPORTTYPE = 0;
+    char StHar_Kod1 = 0;
+    char StHar_Kod2 = 0;
+    char EKALAN_NEDEN = 0; ///< '1': EKALAN holds the item's name.
+    std::uint8_t REDNEDEN = 0;
     char UPDATE_KODU = 0;
     char OnayTipi = 0;
-    std::int32_t OnayNum = 0;
 
     // Descriptions
     LineText<50> CLC_YAPACIK;
@@ -238,12 +238,12 @@ struct LineRest {
 
     // Never stored
     EnteredValues entered;
-    bool TutarHaric = false; ///< A parcel's component that the general discounts leave out.
     double TesMik = 0;
     double TesMFMik = 0;
-    std::uint8_t SipTesKont = 0;
     double SONGIRBFIAT = 0;
     Numbered<double, 3> KalemGenIskOran;
+    bool TutarHaric = false; ///< A parcel's component that the general discounts leave out.
+    std::uint8_t SipTesKont = 0;
 
     // A parcel head keeps these two in fields of its own.
     double& quantity() { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }
@@ -261,12 +261,13 @@ struct LineRest {
 struct TGnlKalem : LineIdentity {
     // What the totals, the sorting and the save write into a copy
     std::int16_t Sube_Kodu = 0;
+    std::int16_t StHar_OdeGun = 0;
     std::int32_t Sira = 0;
     std::int32_t INCKEYNO = 0;
     std::int32_t IncKeyNo2 = 0;  ///< That of a transfer's receiving row.
     std::int32_t parcelLink = 0; ///< L_YEDEK9: -1 heads a mixed parcel, a head's INCKEYNO marks a component.
     std::int32_t Stra_SipKont = 0;
-    std::int16_t StHar_OdeGun = 0;
+    EnumSet<LineFlag> flags;
     double StHar_BF = 0; ///< The gross price.
     double Yed_Bf = 0;   ///< The same as it was entered or loaded.
     double StHar_NF = 0; ///< The net price.
@@ -277,12 +278,11 @@ struct TGnlKalem : LineIdentity {
     Numbered<double, 6> SatIsk;   ///< STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3...
     double KalemIskontoBirim = 0; ///< All discounts of one unit.
     double loadedGCMik2 = 0;
-    EnumSet<LineFlag> flags;
 
     // The card's part that the totals write
     double BIRIM_AGIRLIK = 0; ///< Its unit weight.
     double Otvtut = 0;        ///< Its special consumption tax.
-    std::string withholdingCode;
+    LineText<anyLength> withholdingCode;
 
     /// Everything else of the line: `rest->Stok_Kodu` reads, `rest.edit().Stok_Kodu` writes.
     SharedRecord<LineRest> rest;

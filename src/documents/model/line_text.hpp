@@ -6,6 +6,7 @@
 #include <atomic>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,9 @@ inline void holdPooledText(const PooledText* entry) noexcept {
 }
 
 } // namespace detail
+
+/// The length of a line's text that nothing cuts.
+inline constexpr int anyLength = std::numeric_limits<int>::max();
 
 /// A text of at most N characters as a line keeps it: a longer one is cut when it is assigned, and remembers that.
 /// It takes a pointer's room, the empty text takes nothing more, and lines share one copy of each value, as most

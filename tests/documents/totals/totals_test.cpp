@@ -183,7 +183,7 @@ TEST_F(Totals, ResetTheWithholdingWithTheCodesOfAllLines) {
     TevkifatHesapla(*document, true);
     EXPECT_EQ(document->Ust.FAT_ALTM2, 0);
     EXPECT_EQ(document->TevkifatAgaci.Count(), 0);
-    EXPECT_EQ(line.withholdingCode + copy(0).withholdingCode, "");
+    EXPECT_EQ(line.withholdingCode.str() + copy(0).withholdingCode.str(), "");
 
     line.withholdingCode = "0";
     EXPECT_THROW(calculate(), EKavrinWarning);
