@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace talvoren {
@@ -61,8 +60,26 @@ public:
     void sort(const std::function<bool(const TGnlKalem&, const TGnlKalem&)>& less);
 
 private:
+    /// The lines by id, in open addressing over pointers to them, as a line knows its own id: a few bytes a line
+    /// where a node each would take more than a tenth of the line.
+    class Index {
+    public:
+        TGnlKalem* find(LineId id) const;
+        void add(TGnlKalem& line);
+        void remove(LineId id);
+        void clear();
+
+    private:
+        std::size_t homeOf(LineId id) const;
+        std::size_t next(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+        void grow();
+
+        std::vector<TGnlKalem*> slots_;
+        std::size_t count_ = 0;
+    };
+
     Slots slots_;
-    std::unordered_map<LineId, TGnlKalem*> byId_;
+    Index byId_;
 };
 
 } // namespace talvoren

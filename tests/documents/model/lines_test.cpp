@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
 #include <thread>
 
 namespace talvoren {
@@ -213,6 +214,33 @@ TEST_F(Lines, RefuseAnItemThatIsLockedForThem) {
     invoice->work.paidInPoints = true;
     EXPECT_FALSE(StokKartiniKaleme(*invoice, "K003", line));
     EXPECT_THAT(invoice.complaints(), HasSubstr("puan"));
+}
+
+TEST(LineSequences, FindEveryLineThatIsLeftWhileManyComeAndGo) {
+    LineSequence lines;
+    std::vector<LineId> ids;
+    std::set<LineId> gone;
+    const auto expectFound = [&] {
+        for (const auto id : ids) {
+            const auto* line = lines.find(id);
+            ASSERT_EQ(line == nullptr, gone.contains(id)) << static_cast<std::uint64_t>(id);
+            if (line) {
+                EXPECT_EQ(line->id(), id);
+            }
+        }
+    };
+    const TGnlKalem blank;
+    for (int round = 0; round < 3; ++round) {
+        for (int index = 0; index < 300; ++index) ids.push_back(lines.append(blank).id());
+        for (int index = lines.size() - 1 - round; index >= 0; index -= 3) {
+            gone.insert(lines[index].id());
+            lines.erase(index);
+        }
+        expectFound();
+    }
+    lines.clear();
+    gone.insert(ids.begin(), ids.end());
+    expectFound();
 }
 
 TEST(LineTexts, CutWhenAssignedAndKeepTheMarkThroughCopies) {
