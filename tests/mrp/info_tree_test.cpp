@@ -64,6 +64,15 @@ TEST(OrderInfoTree, LaterDemandsAreAppendedAndShareTheirDatesEntry) {
     EXPECT_TRUE(tree.HataliKullanimMi(*demand("P", march(2))));
     EXPECT_EQ(tree.ListeBul(*demand("Q", march(2))), nullptr);
     EXPECT_FALSE(tree.HataliKullanimMi(*demand("Q", march(2))));
+
+    // A demand met again on an earlier day goes into the index in its place; one on a day indexed adds nothing.
+    first.IhtiyacTarihi = march(2);
+    tree.TarihGuncelle(first);
+    tree.TarihGuncelle(sameDay);
+    appended.IhtiyacTarihi = march(3);
+    tree.TarihGuncelle(appended);
+    EXPECT_THAT(dateIndexOf(list),
+                ElementsAre(Entry{march(2).days(), 1}, Entry{march(3).days(), 1}, Entry{march(4).days(), 4}));
 }
 
 TEST(OrderInfoTree, AnEarlyDemandTakesBackTheLaterOnesAndTheirExplosions) {

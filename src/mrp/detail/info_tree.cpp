@@ -43,13 +43,14 @@ void TMRPSipInfoList::Sikistir() {
 }
 
 void TMRPSipInfoList::index(DateTime date, std::int32_t sira) {
-    // Demands mostly come in date order, and so mostly after the last date.
+    // Demands mostly come in date order, and so mostly on or after the last date; the index rises strictly.
     if (TarihIndeksi.empty() || TarihIndeksi.back().Tarih < date) {
         TarihIndeksi.push_back({date, sira});
         return;
     }
-    const auto later = std::ranges::find_if(TarihIndeksi, [&](const auto& entry) { return entry.Tarih >= date; });
-    if (later != TarihIndeksi.end() && later->Tarih == date) return;
+    if (TarihIndeksi.back().Tarih == date) return;
+    const auto later = std::ranges::lower_bound(TarihIndeksi, date, {}, &TarihGirdisi::Tarih);
+    if (later->Tarih == date) return;
     TarihIndeksi.insert(later, {date, sira});
 }
 
