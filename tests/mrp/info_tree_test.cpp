@@ -194,12 +194,16 @@ TEST(OrderInfoTree, AListThatLosesDemandsIsIndexedAsTheChainLeavesIt) {
     tree.IhtiyacEkle(demand("P", march(5))).AltKayitEkle(ofSecond);
     auto& components = *tree.ListeBul(kept);
     ASSERT_EQ(components.AsgariStokSirasi, 3);
+    ASSERT_EQ(components.Ihtiyac(1), &ofFirst);
 
     Recorder balance;
     YenidenIslenecekler redo;
     tree.HataliKullanimDuzelt(demand("P", march(2), false), balance, redo);
 
     EXPECT_THAT(demandsOf(components), ElementsAre(&kept, &minimum));
+    // The places looked at before the chain hold other demands after it.
+    EXPECT_EQ(components.Sirasi(kept), 0);
+    EXPECT_EQ(components.Sirasi(minimum), 1);
     EXPECT_THAT(dateIndexOf(components), ElementsAre(Entry{march(1).days(), 0}));
     EXPECT_EQ(components.AsgariStokSirasi, 1);
     EXPECT_THAT(redo, ElementsAre(std::pair{&components, 1}));

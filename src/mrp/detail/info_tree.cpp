@@ -30,8 +30,10 @@ std::int32_t TMRPSipInfoList::Sayi() const {
 }
 
 std::int32_t TMRPSipInfoList::Sirasi(const TMRPSipBaseData& talep) const {
+    if (sonBakilan_ >= 0 && sonBakilan_ < Sayi() && Ihtiyaclar[sonBakilan_].get() == &talep) return sonBakilan_;
     const auto found = std::ranges::find(Ihtiyaclar, &talep, &std::unique_ptr<TMRPSipBaseData>::get);
-    return found == Ihtiyaclar.end() ? -1 : narrow<std::int32_t>(found - Ihtiyaclar.begin());
+    if (found == Ihtiyaclar.end()) return -1;
+    return sonBakilan_ = narrow<std::int32_t>(found - Ihtiyaclar.begin());
 }
 
 void TMRPSipInfoList::Koy(std::int32_t i, std::unique_ptr<TMRPSipBaseData> talep) {
@@ -81,7 +83,7 @@ std::int32_t TMRPSipInfoList::HataliKullanimEkle(std::unique_ptr<TMRPSipBaseData
         // Nothing covered lies later, so its place is at the end; dropping it would lose the demand.
         const auto sira = Sayi();
         Ekle(std::move(talep));
-        return sira;
+        return sonBakilan_ = sira;
     }
     const auto place = narrow<std::int32_t>(later - TarihIndeksi.begin());
     auto sira = later->Sira;
@@ -111,7 +113,7 @@ std::int32_t TMRPSipInfoList::HataliKullanimEkle(std::unique_ptr<TMRPSipBaseData
         TarihIndeksi.push_back({date, sira});
         debug("IHTIYAC TARIH EKLENDI", inserted);
     }
-    return sira;
+    return sonBakilan_ = sira;
 }
 
 void TMRPSipInfoList::TarihIndeksiYenile() {

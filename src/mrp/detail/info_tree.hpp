@@ -46,7 +46,11 @@ public:
     void Sirala();
 
     std::int32_t Sayi() const;
-    TMRPSipBaseData* Ihtiyac(std::int32_t i) const { return Ihtiyaclar.at(static_cast<std::size_t>(i)).get(); }
+    TMRPSipBaseData* Ihtiyac(std::int32_t i) const {
+        auto* talep = Ihtiyaclar.at(static_cast<std::size_t>(i)).get();
+        sonBakilan_ = i;
+        return talep;
+    }
     /// -1 when the demand is not in the list.
     std::int32_t Sirasi(const TMRPSipBaseData& talep) const;
     /// Replaces the slot, freeing what was there.
@@ -60,6 +64,9 @@ public:
 
 private:
     void index(DateTime date, std::int32_t sira);
+
+    /// A walk over the list asks for the place of the demand it has just taken from there: looked at first.
+    mutable std::int32_t sonBakilan_ = -1;
 };
 
 /// Demands by identity. Identities are given in turn as demands are made, so those of one run lie close together: in
