@@ -60,6 +60,17 @@ private:
 class TSimpleBalanceCahce : public TBalanceCacheBase {
 public:
     std::string Anahtar(const TMRPSipBaseData& talep) const override;
+    TBalanceData& BakiyeGetir(const TMRPSipBaseData& talep) override;
+
+private:
+    /// A demand is covered, and taken back, against the same item's stock several times over: the codes of the
+    /// stock found last, held so that their texts stay, tell it without building the key.
+    struct LastFound {
+        Code StokKodu;
+        Code YapKod;
+        TBalanceData* data = nullptr;
+    };
+    LastFound last_;
 };
 
 /// The kinds of document a demand is covered from, in the order it is tried.
