@@ -336,6 +336,16 @@ TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {
     EXPECT_EQ(list.AralikToplami("B", "", day + 2, day + 6), 7 + 9);
     EXPECT_EQ(list.AralikToplami("B", "", day, day + 4), 3 + 7);
     EXPECT_EQ(list.AralikToplami("C", "", day, day + 4), 0);
+
+    // By a demand's codes the list found last is found again, until it is freed.
+    const Code lower{"b"}, other{"C"}, none;
+    const auto* byCodes = list.Liste(lower, none);
+    EXPECT_EQ(byCodes, list.Liste("B", ""));
+    EXPECT_EQ(list.Liste(other, none), nullptr);
+    EXPECT_EQ(list.Liste(lower, none), byCodes);
+    list.Birak("B", "");
+    EXPECT_EQ(list.Liste(lower, none), nullptr);
+    EXPECT_NE(list.Liste(Code{long36}, none), nullptr);
 }
 
 TEST(PlanningPlanLines, LinesAreNumberedByTheirPlace) {

@@ -9,10 +9,11 @@
 namespace talvoren {
 
 void TBelgeList::KullanimlariBirak(const TMRPSipBaseData& talep) {
-    const auto found = items_.find(BelgeListesiAnahtari(talep.StokKodu, talep.YapKod));
-    if (found == items_.end()) return;
-    for (const auto& belge : found->second) belge->KullanimSil(talep);
-    std::erase_if(found->second, [&](const auto& belge) {
+    const auto* found = listOf(talep.StokKodu, talep.YapKod);
+    if (!found) return;
+    auto& belgeler = const_cast<Belgeler&>(*found); // one of this list's own
+    for (const auto& belge : belgeler) belge->KullanimSil(talep);
+    std::erase_if(belgeler, [&](const auto& belge) {
         // The key of an existing document is the text of its number: asked only of one that nothing uses.
         const bool unused = belge->Kullanilan == 0 && belge->BelgeAnahtari().empty();
         if (unused && belge.get() == Son) Son = nullptr;
@@ -34,8 +35,19 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
 void TBelgeList::Birak(std::string_view stokKodu, std::string_view yapKod) {
     const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
     if (found == items_.end()) return;
+    if (last_.list == &found->second) last_ = {};
     if (std::ranges::any_of(found->second, [&](const auto& belge) { return belge.get() == Son; })) Son = nullptr;
     items_.erase(found);
+}
+
+// Codes of the same kept text are the same text, whose key is the same.
+const TBelgeList::Belgeler* TBelgeList::listOf(const Code& stokKodu, const Code& yapKod) const {
+    if (last_.list && &last_.StokKodu.str() == &stokKodu.str() && &last_.YapKod.str() == &yapKod.str())
+        return last_.list;
+    const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
+    if (found == items_.end()) return nullptr;
+    last_ = {.StokKodu = stokKodu, .YapKod = yapKod, .list = &found->second};
+    return last_.list;
 }
 
 const TBelgeList::Belgeler* TBelgeList::Liste(std::string_view stokKodu, std::string_view yapKod) const {

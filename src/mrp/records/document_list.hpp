@@ -2,6 +2,7 @@
 
 #include "mrp/records/documents.hpp"
 
+#include <concepts>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,11 @@ public:
     std::int32_t YeniBelgeSayisi() const { return Toplam - Anahtarli + 1; }
     /// The item's documents in their order, or null.
     const Belgeler* Liste(std::string_view stokKodu, std::string_view yapKod) const;
+    /// The same by a demand's codes, which find the list found last again without building its key.
+    template <std::same_as<Code> Codes>
+    const Belgeler* Liste(const Codes& stokKodu, const Codes& yapKod) const {
+        return listOf(stokKodu, yapKod);
+    }
     /// The open quantity of the item's existing documents dated after bas up to bit.
     double AralikToplami(std::string_view stokKodu, std::string_view yapKod, DateTime bas, DateTime bit) const;
     TSonucMRPProcessBaseData* AnahtarlaBul(std::string_view stokKodu, std::string_view yapKod,
@@ -37,8 +43,17 @@ public:
 
 private:
     TSonucMRPProcessBaseData* findFirst(std::string_view stokKodu, std::string_view yapKod, auto&& matches) const;
+    const Belgeler* listOf(const Code& stokKodu, const Code& yapKod) const;
 
     std::unordered_map<std::string, Belgeler> items_;
+    /// A demand's covering and its take-back ask for its item's list again and again: the codes of the list found
+    /// last, held so that their texts stay. A list stays in the map, at its address, until it is freed.
+    struct LastFound {
+        Code StokKodu;
+        Code YapKod;
+        const Belgeler* list = nullptr;
+    };
+    mutable LastFound last_;
 };
 
 /// A line of the master plan, or of an open document that the run plans like one.
