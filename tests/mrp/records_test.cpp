@@ -315,6 +315,19 @@ TEST(PlanningDocumentLists, PlannedDocumentsAreNumberedOnceAndKeptInDateOrder) {
     EXPECT_EQ(late.Kullanilan, 1);
     EXPECT_EQ(list.Son, nullptr);
     EXPECT_EQ(list.YeniBelgeSayisi(), 3);
+
+    // A planned document goes after those of its day; a list that a moved date put out of order is sorted whole.
+    const auto* existing = (*documents)[0].get();
+    const auto orderOf = [&] {
+        std::vector<const TSonucMRPProcessBaseData*> order;
+        for (const auto& each : *documents) order.push_back(each.get());
+        return order;
+    };
+    auto& sameDay = list.Ekle(orderLine("H1", day + 9, 1, -1));
+    EXPECT_THAT(orderOf(), ElementsAre(existing, &late, &sameDay));
+    late.SiraTarihi = day + 12;
+    auto& between = list.Ekle(orderLine("H1", day + 10, 1, -1));
+    EXPECT_THAT(orderOf(), ElementsAre(existing, &sameDay, &between, &late));
 }
 
 TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {

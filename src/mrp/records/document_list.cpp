@@ -27,8 +27,16 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     if (!planned) ++Anahtarli;
     Son = belge.get();
     auto& list = items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
+    const auto sortDate = [](const auto& each) { return each->SiraTarihi.days(); };
+    // A list in order takes a planned document after those of its date, where sorting it whole would put it; one that
+    // a document's moved date put out of order is sorted whole.
+    if (planned && std::ranges::is_sorted(list, {}, sortDate)) {
+        const auto place = std::ranges::upper_bound(list, belge->SiraTarihi.days(), {}, sortDate);
+        list.insert(place, std::move(belge));
+        return *Son;
+    }
     list.push_back(std::move(belge));
-    if (planned) std::ranges::stable_sort(list, {}, [](const auto& each) { return each->SiraTarihi.days(); });
+    if (planned) std::ranges::stable_sort(list, {}, sortDate);
     return *Son;
 }
 
