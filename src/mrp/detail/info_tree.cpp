@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace talvoren {
 namespace {
@@ -118,9 +119,14 @@ std::int32_t TMRPSipInfoList::HataliKullanimEkle(std::unique_ptr<TMRPSipBaseData
 
 void TMRPSipInfoList::TarihIndeksiYenile() {
     TarihIndeksi.clear();
+    // A date just indexed is in the index: demands of the same need in a row add nothing.
+    std::optional<DateTime> last;
     for (std::int32_t i = 0; i < Sayi(); ++i) {
         const auto* talep = Ihtiyaclar[i].get();
-        if (talep && !isOpenDocument(*talep) && std::abs(talep->AcikIhtiyac()) < 0.0001) index(dayOf(*talep), i);
+        if (!talep || isOpenDocument(*talep) || !(std::abs(talep->AcikIhtiyac()) < 0.0001)) continue;
+        if (last == talep->IhtiyacTarihi) continue;
+        last = talep->IhtiyacTarihi;
+        index(dayOf(*talep), i);
     }
 }
 
