@@ -20,7 +20,9 @@ DateTime dayOf(const TMRPSipBaseData& talep) {
     return talep.IhtiyacTarihi.dateOnly();
 }
 
+// Asked first, as a demand is added twice a message that is then made for nothing.
 void debug(std::string_view what, const TMRPSipBaseData& talep) {
+    if (!IsDebugMode()) return;
     DebugOutput(what, "Stok kodu:" + talep.StokKodu.str() + " Yapkod : " + talep.YapKod.str());
 }
 
