@@ -350,7 +350,7 @@ TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {
     EXPECT_EQ(list.AralikToplami("B", "", day, day + 4), 3 + 7);
     EXPECT_EQ(list.AralikToplami("C", "", day, day + 4), 0);
 
-    // By a demand's codes the list found last is found again, until it is freed.
+    // By a demand's codes the lists asked for last are found again, until they are freed or made.
     const Code lower{"b"}, other{"C"}, none;
     const auto* byCodes = list.Liste(lower, none);
     EXPECT_EQ(byCodes, list.Liste("B", ""));
@@ -359,6 +359,8 @@ TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {
     list.Birak("B", "");
     EXPECT_EQ(list.Liste(lower, none), nullptr);
     EXPECT_NE(list.Liste(Code{long36}, none), nullptr);
+    list.Ekle(orderLine("c", day, 1, 14));
+    EXPECT_NE(list.Liste(other, none), nullptr);
 }
 
 TEST(PlanningPlanLines, LinesAreNumberedByTheirPlace) {

@@ -127,11 +127,8 @@ std::string TSimpleBalanceCahce::Anahtar(const TMRPSipBaseData& talep) const {
 
 // Codes of the same kept text are the same text, whose key is the same; a stock stays in the map, at its address.
 TBalanceData& TSimpleBalanceCahce::BakiyeGetir(const TMRPSipBaseData& talep) {
-    if (last_.data && &last_.StokKodu.str() == &talep.StokKodu.str() && &last_.YapKod.str() == &talep.YapKod.str())
-        return *last_.data;
-    auto& data = TBalanceCacheBase::BakiyeGetir(talep);
-    last_ = {.StokKodu = talep.StokKodu, .YapKod = talep.YapKod, .data = &data};
-    return data;
+    if (const auto* found = found_.find(talep.StokKodu, talep.YapKod)) return **found;
+    return *found_.remember(talep.StokKodu, talep.YapKod, &TBalanceCacheBase::BakiyeGetir(talep));
 }
 
 TDetailedBalanceEngine::TDetailedBalanceEngine(const TMRPProcessOptions& options) : options_{options} {

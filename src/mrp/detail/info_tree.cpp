@@ -170,13 +170,12 @@ std::string TMRPSipInfoTree::Anahtar(const TMRPSipBaseData& talep) {
 
 // Codes of the same kept text are the same text, whose key is the same.
 TMRPSipInfoList* TMRPSipInfoTree::lastFound(const TMRPSipBaseData& talep) const {
-    const bool same =
-        last_.list && &last_.StokKodu.str() == &talep.StokKodu.str() && &last_.YapKod.str() == &talep.YapKod.str();
-    return same ? last_.list : nullptr;
+    const auto* found = found_.find(talep.StokKodu, talep.YapKod);
+    return found ? *found : nullptr;
 }
 
 TMRPSipInfoList* TMRPSipInfoTree::remember(const TMRPSipBaseData& talep, TMRPSipInfoList* list) const {
-    if (list) last_ = {.StokKodu = talep.StokKodu, .YapKod = talep.YapKod, .list = list};
+    if (list) found_.remember(talep.StokKodu, talep.YapKod, list);
     return list;
 }
 

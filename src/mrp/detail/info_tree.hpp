@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mrp/records/demands.hpp"
+#include "mrp/records/recent_codes.hpp"
 
 #include <memory>
 #include <string>
@@ -138,20 +139,15 @@ private:
     void takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
     void deleteChildren(const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
     TMRPSipBaseData& track(TMRPSipBaseData& talep);
-    /// The list of the item last found, when the demand has the same codes.
+    /// The list of the item found lately, when the demand has the same codes.
     TMRPSipInfoList* lastFound(const TMRPSipBaseData& talep) const;
     TMRPSipInfoList* remember(const TMRPSipBaseData& talep, TMRPSipInfoList* list) const;
 
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
-    /// A new demand asks for its item's list three times over, and a chain of take-backs for the same list demand
-    /// after demand: the codes of the last found, held so that their texts stay, tell it without building the key. A
-    /// list stays in the map, at its address, to the end of the run.
-    struct LastFound {
-        Code StokKodu;
-        Code YapKod;
-        TMRPSipInfoList* list = nullptr;
-    };
-    mutable LastFound last_;
+    /// A new demand asks for its item's list three times over, and a chain of take-backs for the same lists demand
+    /// after demand: the lists found lately tell it without building the key. A list stays in the map, at its
+    /// address, to the end of the run.
+    mutable RecentCodes<TMRPSipInfoList*> found_;
     std::vector<TMRPSipInfoList*> order_;
     TDemandsByIdentity byIdentity_; ///< The listed demands.
     /// The lists that lost demands in the chain of deletions under way.

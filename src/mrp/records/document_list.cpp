@@ -26,7 +26,10 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     ++Toplam;
     if (!planned) ++Anahtarli;
     Son = belge.get();
+    const auto lists = items_.size();
     auto& list = items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
+    // Codes that found no list may find this one.
+    if (items_.size() != lists) asked_.forget([](const Belgeler* found) { return !found; });
     const auto sortDate = [](const auto& each) { return each->SiraTarihi.days(); };
     // A list in order takes a planned document after those of its date, where sorting it whole would put it; one that
     // a document's moved date put out of order is sorted whole.
@@ -43,19 +46,16 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
 void TBelgeList::Birak(std::string_view stokKodu, std::string_view yapKod) {
     const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
     if (found == items_.end()) return;
-    if (last_.list == &found->second) last_ = {};
+    asked_.forget([&](const Belgeler* list) { return list == &found->second; });
     if (std::ranges::any_of(found->second, [&](const auto& belge) { return belge.get() == Son; })) Son = nullptr;
     items_.erase(found);
 }
 
 // Codes of the same kept text are the same text, whose key is the same.
 const TBelgeList::Belgeler* TBelgeList::listOf(const Code& stokKodu, const Code& yapKod) const {
-    if (last_.list && &last_.StokKodu.str() == &stokKodu.str() && &last_.YapKod.str() == &yapKod.str())
-        return last_.list;
+    if (const auto* known = asked_.find(stokKodu, yapKod)) return *known;
     const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
-    if (found == items_.end()) return nullptr;
-    last_ = {.StokKodu = stokKodu, .YapKod = yapKod, .list = &found->second};
-    return last_.list;
+    return asked_.remember(stokKodu, yapKod, found == items_.end() ? nullptr : &found->second);
 }
 
 const TBelgeList::Belgeler* TBelgeList::Liste(std::string_view stokKodu, std::string_view yapKod) const {

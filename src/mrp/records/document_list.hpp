@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mrp/records/documents.hpp"
+#include "mrp/records/recent_codes.hpp"
 
 #include <concepts>
 #include <memory>
@@ -46,14 +47,9 @@ private:
     const Belgeler* listOf(const Code& stokKodu, const Code& yapKod) const;
 
     std::unordered_map<std::string, Belgeler> items_;
-    /// A demand's covering and its take-back ask for its item's list again and again: the codes of the list found
-    /// last, held so that their texts stay. A list stays in the map, at its address, until it is freed.
-    struct LastFound {
-        Code StokKodu;
-        Code YapKod;
-        const Belgeler* list = nullptr;
-    };
-    mutable LastFound last_;
+    /// The lists that a demand's codes found lately, or none: a list stays in the map, at its address, until it is
+    /// freed.
+    mutable RecentCodes<const Belgeler*> asked_;
 };
 
 /// A line of the master plan, or of an open document that the run plans like one.
