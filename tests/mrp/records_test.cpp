@@ -91,6 +91,16 @@ TEST(PlanningDocuments, AUsageIsGivenBackOnceForEachTimeItWasTaken) {
     EXPECT_NE(place->Kimlik(), freed);
     line->KullanimSil(*place);
     EXPECT_EQ(line->Kullanilan, 4);
+
+    // What is left after a take-back is still given back, and not to a demand whose identity falls on the same bit of
+    // the document's trace.
+    std::optional<TMRPSipProcessData> alike;
+    do alike.emplace(TalepTanimi{.StokKodu = "H1", .Miktar = 1, .IhtiyacTarihi = day});
+    while (alike->Kimlik() % 32 != second.Kimlik() % 32);
+    line->KullanimSil(*alike);
+    EXPECT_EQ(line->Kullanilan, 4);
+    line->KullanimSil(second);
+    EXPECT_EQ(line->Kullanilan, 2);
 }
 
 TEST(PlanningCodes, ATextIsKeptOnceWhileHeldAndCodesOrderAsTheirTexts) {
