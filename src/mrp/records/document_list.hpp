@@ -27,7 +27,7 @@ public:
     std::int32_t YeniBelgeSayisi() const { return Toplam - Anahtarli + 1; }
     /// The item's documents in their order, or null.
     const Belgeler* Liste(std::string_view stokKodu, std::string_view yapKod) const;
-    /// The same by a demand's codes, which find the list found last again without building its key.
+    /// The same by a demand's codes, which find the lists asked for lately again without building their keys.
     template <std::same_as<Code> Codes>
     const Belgeler* Liste(const Codes& stokKodu, const Codes& yapKod) const {
         return listOf(stokKodu, yapKod);
