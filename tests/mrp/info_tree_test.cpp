@@ -64,6 +64,15 @@ TEST(OrderInfoTree, LaterDemandsAreAppendedAndShareTheirDatesEntry) {
     EXPECT_TRUE(tree.HataliKullanimMi(*demand("P", march(2))));
     EXPECT_EQ(tree.ListeBul(*demand("Q", march(2))), nullptr);
     EXPECT_FALSE(tree.HataliKullanimMi(*demand("Q", march(2))));
+
+    // A demand met again on an earlier day goes into the index in its place; one on a day indexed adds nothing.
+    first.IhtiyacTarihi = march(2);
+    tree.TarihGuncelle(first);
+    tree.TarihGuncelle(sameDay);
+    appended.IhtiyacTarihi = march(3);
+    tree.TarihGuncelle(appended);
+    EXPECT_THAT(dateIndexOf(list),
+                ElementsAre(Entry{march(2).days(), 1}, Entry{march(3).days(), 1}, Entry{march(4).days(), 4}));
 }
 
 TEST(OrderInfoTree, AnEarlyDemandTakesBackTheLaterOnesAndTheirExplosions) {
@@ -185,12 +194,16 @@ TEST(OrderInfoTree, AListThatLosesDemandsIsIndexedAsTheChainLeavesIt) {
     tree.IhtiyacEkle(demand("P", march(5))).AltKayitEkle(ofSecond);
     auto& components = *tree.ListeBul(kept);
     ASSERT_EQ(components.AsgariStokSirasi, 3);
+    ASSERT_EQ(components.Ihtiyac(1), &ofFirst);
 
     Recorder balance;
     YenidenIslenecekler redo;
     tree.HataliKullanimDuzelt(demand("P", march(2), false), balance, redo);
 
     EXPECT_THAT(demandsOf(components), ElementsAre(&kept, &minimum));
+    // The places looked at before the chain hold other demands after it.
+    EXPECT_EQ(components.Sirasi(kept), 0);
+    EXPECT_EQ(components.Sirasi(minimum), 1);
     EXPECT_THAT(dateIndexOf(components), ElementsAre(Entry{march(1).days(), 0}));
     EXPECT_EQ(components.AsgariStokSirasi, 1);
     EXPECT_THAT(redo, ElementsAre(std::pair{&components, 1}));

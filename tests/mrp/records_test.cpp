@@ -91,6 +91,16 @@ TEST(PlanningDocuments, AUsageIsGivenBackOnceForEachTimeItWasTaken) {
     EXPECT_NE(place->Kimlik(), freed);
     line->KullanimSil(*place);
     EXPECT_EQ(line->Kullanilan, 4);
+
+    // What is left after a take-back is still given back, and not to a demand whose identity falls on the same bit of
+    // the document's trace.
+    std::optional<TMRPSipProcessData> alike;
+    do alike.emplace(TalepTanimi{.StokKodu = "H1", .Miktar = 1, .IhtiyacTarihi = day});
+    while (alike->Kimlik() % 32 != second.Kimlik() % 32);
+    line->KullanimSil(*alike);
+    EXPECT_EQ(line->Kullanilan, 4);
+    line->KullanimSil(second);
+    EXPECT_EQ(line->Kullanilan, 2);
 }
 
 TEST(PlanningCodes, ATextIsKeptOnceWhileHeldAndCodesOrderAsTheirTexts) {
@@ -315,6 +325,19 @@ TEST(PlanningDocumentLists, PlannedDocumentsAreNumberedOnceAndKeptInDateOrder) {
     EXPECT_EQ(late.Kullanilan, 1);
     EXPECT_EQ(list.Son, nullptr);
     EXPECT_EQ(list.YeniBelgeSayisi(), 3);
+
+    // A planned document goes after those of its day; a list that a moved date put out of order is sorted whole.
+    const auto* existing = (*documents)[0].get();
+    const auto orderOf = [&] {
+        std::vector<const TSonucMRPProcessBaseData*> order;
+        for (const auto& each : *documents) order.push_back(each.get());
+        return order;
+    };
+    auto& sameDay = list.Ekle(orderLine("H1", day + 9, 1, -1));
+    EXPECT_THAT(orderOf(), ElementsAre(existing, &late, &sameDay));
+    late.SiraTarihi = day + 12;
+    auto& between = list.Ekle(orderLine("H1", day + 10, 1, -1));
+    EXPECT_THAT(orderOf(), ElementsAre(existing, &sameDay, &between, &late));
 }
 
 TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {
@@ -336,6 +359,18 @@ TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {
     EXPECT_EQ(list.AralikToplami("B", "", day + 2, day + 6), 7 + 9);
     EXPECT_EQ(list.AralikToplami("B", "", day, day + 4), 3 + 7);
     EXPECT_EQ(list.AralikToplami("C", "", day, day + 4), 0);
+
+    // By a demand's codes the lists asked for last are found again, until they are freed or made.
+    const Code lower{"b"}, other{"C"}, none;
+    const auto* byCodes = list.Liste(lower, none);
+    EXPECT_EQ(byCodes, list.Liste("B", ""));
+    EXPECT_EQ(list.Liste(other, none), nullptr);
+    EXPECT_EQ(list.Liste(lower, none), byCodes);
+    list.Birak("B", "");
+    EXPECT_EQ(list.Liste(lower, none), nullptr);
+    EXPECT_NE(list.Liste(Code{long36}, none), nullptr);
+    list.Ekle(orderLine("c", day, 1, 14));
+    EXPECT_NE(list.Liste(other, none), nullptr);
 }
 
 TEST(PlanningPlanLines, LinesAreNumberedByTheirPlace) {

@@ -125,6 +125,12 @@ std::string TSimpleBalanceCahce::Anahtar(const TMRPSipBaseData& talep) const {
     return BelgeListesiAnahtari(talep.StokKodu, talep.YapKod);
 }
 
+// Codes of the same kept text are the same text, whose key is the same; a stock stays in the map, at its address.
+TBalanceData& TSimpleBalanceCahce::BakiyeGetir(const TMRPSipBaseData& talep) {
+    if (const auto* found = found_.find(talep.StokKodu, talep.YapKod)) return **found;
+    return *found_.remember(talep.StokKodu, talep.YapKod, &TBalanceCacheBase::BakiyeGetir(talep));
+}
+
 TDetailedBalanceEngine::TDetailedBalanceEngine(const TMRPProcessOptions& options) : options_{options} {
     KontrolculeriOlustur();
 }

@@ -4,6 +4,7 @@
 #include "mrp/detail/info_tree.hpp"
 #include "mrp/matching/fifo.hpp"
 #include "mrp/records/item_planning.hpp"
+#include "mrp/records/recent_codes.hpp"
 
 #include <array>
 #include <memory>
@@ -60,6 +61,12 @@ private:
 class TSimpleBalanceCahce : public TBalanceCacheBase {
 public:
     std::string Anahtar(const TMRPSipBaseData& talep) const override;
+    TBalanceData& BakiyeGetir(const TMRPSipBaseData& talep) override;
+
+private:
+    /// A demand is covered, and taken back, against the same item's stock several times over, and a take-back
+    /// goes to its parent's and its children's in turn: the stocks found lately tell it without building the key.
+    RecentCodes<TBalanceData*> found_;
 };
 
 /// The kinds of document a demand is covered from, in the order it is tried.

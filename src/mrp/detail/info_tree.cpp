@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace talvoren {
 namespace {
@@ -19,7 +20,9 @@ DateTime dayOf(const TMRPSipBaseData& talep) {
     return talep.IhtiyacTarihi.dateOnly();
 }
 
+// Asked first, as a demand is added twice a message that is then made for nothing.
 void debug(std::string_view what, const TMRPSipBaseData& talep) {
+    if (!IsDebugMode()) return;
     DebugOutput(what, "Stok kodu:" + talep.StokKodu.str() + " Yapkod : " + talep.YapKod.str());
 }
 
@@ -30,8 +33,10 @@ std::int32_t TMRPSipInfoList::Sayi() const {
 }
 
 std::int32_t TMRPSipInfoList::Sirasi(const TMRPSipBaseData& talep) const {
+    if (sonBakilan_ >= 0 && sonBakilan_ < Sayi() && Ihtiyaclar[sonBakilan_].get() == &talep) return sonBakilan_;
     const auto found = std::ranges::find(Ihtiyaclar, &talep, &std::unique_ptr<TMRPSipBaseData>::get);
-    return found == Ihtiyaclar.end() ? -1 : narrow<std::int32_t>(found - Ihtiyaclar.begin());
+    if (found == Ihtiyaclar.end()) return -1;
+    return sonBakilan_ = narrow<std::int32_t>(found - Ihtiyaclar.begin());
 }
 
 void TMRPSipInfoList::Koy(std::int32_t i, std::unique_ptr<TMRPSipBaseData> talep) {
@@ -43,13 +48,14 @@ void TMRPSipInfoList::Sikistir() {
 }
 
 void TMRPSipInfoList::index(DateTime date, std::int32_t sira) {
-    // Demands mostly come in date order, and so mostly after the last date.
+    // Demands mostly come in date order, and so mostly on or after the last date; the index rises strictly.
     if (TarihIndeksi.empty() || TarihIndeksi.back().Tarih < date) {
         TarihIndeksi.push_back({date, sira});
         return;
     }
-    const auto later = std::ranges::find_if(TarihIndeksi, [&](const auto& entry) { return entry.Tarih >= date; });
-    if (later != TarihIndeksi.end() && later->Tarih == date) return;
+    if (TarihIndeksi.back().Tarih == date) return;
+    const auto later = std::ranges::lower_bound(TarihIndeksi, date, {}, &TarihGirdisi::Tarih);
+    if (later->Tarih == date) return;
     TarihIndeksi.insert(later, {date, sira});
 }
 
@@ -80,7 +86,7 @@ std::int32_t TMRPSipInfoList::HataliKullanimEkle(std::unique_ptr<TMRPSipBaseData
         // Nothing covered lies later, so its place is at the end; dropping it would lose the demand.
         const auto sira = Sayi();
         Ekle(std::move(talep));
-        return sira;
+        return sonBakilan_ = sira;
     }
     const auto place = narrow<std::int32_t>(later - TarihIndeksi.begin());
     auto sira = later->Sira;
@@ -110,14 +116,19 @@ std::int32_t TMRPSipInfoList::HataliKullanimEkle(std::unique_ptr<TMRPSipBaseData
         TarihIndeksi.push_back({date, sira});
         debug("IHTIYAC TARIH EKLENDI", inserted);
     }
-    return sira;
+    return sonBakilan_ = sira;
 }
 
 void TMRPSipInfoList::TarihIndeksiYenile() {
     TarihIndeksi.clear();
+    // A date just indexed is in the index: demands of the same need in a row add nothing.
+    std::optional<DateTime> last;
     for (std::int32_t i = 0; i < Sayi(); ++i) {
         const auto* talep = Ihtiyaclar[i].get();
-        if (talep && !isOpenDocument(*talep) && std::abs(talep->AcikIhtiyac()) < 0.0001) index(dayOf(*talep), i);
+        if (!talep || isOpenDocument(*talep) || !(std::abs(talep->AcikIhtiyac()) < 0.0001)) continue;
+        if (last == talep->IhtiyacTarihi) continue;
+        last = talep->IhtiyacTarihi;
+        index(dayOf(*talep), i);
     }
 }
 
@@ -159,13 +170,12 @@ std::string TMRPSipInfoTree::Anahtar(const TMRPSipBaseData& talep) {
 
 // Codes of the same kept text are the same text, whose key is the same.
 TMRPSipInfoList* TMRPSipInfoTree::lastFound(const TMRPSipBaseData& talep) const {
-    const bool same =
-        last_.list && &last_.StokKodu.str() == &talep.StokKodu.str() && &last_.YapKod.str() == &talep.YapKod.str();
-    return same ? last_.list : nullptr;
+    const auto* found = found_.find(talep.StokKodu, talep.YapKod);
+    return found ? *found : nullptr;
 }
 
 TMRPSipInfoList* TMRPSipInfoTree::remember(const TMRPSipBaseData& talep, TMRPSipInfoList* list) const {
-    if (list) last_ = {.StokKodu = talep.StokKodu, .YapKod = talep.YapKod, .list = list};
+    if (list) found_.remember(talep.StokKodu, talep.YapKod, list);
     return list;
 }
 

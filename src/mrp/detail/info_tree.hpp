@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mrp/records/demands.hpp"
+#include "mrp/records/recent_codes.hpp"
 
 #include <memory>
 #include <string>
@@ -46,7 +47,11 @@ public:
     void Sirala();
 
     std::int32_t Sayi() const;
-    TMRPSipBaseData* Ihtiyac(std::int32_t i) const { return Ihtiyaclar.at(static_cast<std::size_t>(i)).get(); }
+    TMRPSipBaseData* Ihtiyac(std::int32_t i) const {
+        auto* talep = Ihtiyaclar.at(static_cast<std::size_t>(i)).get();
+        sonBakilan_ = i;
+        return talep;
+    }
     /// -1 when the demand is not in the list.
     std::int32_t Sirasi(const TMRPSipBaseData& talep) const;
     /// Replaces the slot, freeing what was there.
@@ -60,6 +65,9 @@ public:
 
 private:
     void index(DateTime date, std::int32_t sira);
+
+    /// A walk over the list asks for the place of the demand it has just taken from there: looked at first.
+    mutable std::int32_t sonBakilan_ = -1;
 };
 
 /// Demands by identity. Identities are given in turn as demands are made, so those of one run lie close together: in
@@ -131,20 +139,15 @@ private:
     void takeBack(TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
     void deleteChildren(const TMRPSipBaseData& talep, YenidenIslenecekler& yeniden);
     TMRPSipBaseData& track(TMRPSipBaseData& talep);
-    /// The list of the item last found, when the demand has the same codes.
+    /// The list of the item found lately, when the demand has the same codes.
     TMRPSipInfoList* lastFound(const TMRPSipBaseData& talep) const;
     TMRPSipInfoList* remember(const TMRPSipBaseData& talep, TMRPSipInfoList* list) const;
 
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
-    /// A new demand asks for its item's list three times over, and a chain of take-backs for the same list demand
-    /// after demand: the codes of the last found, held so that their texts stay, tell it without building the key. A
-    /// list stays in the map, at its address, to the end of the run.
-    struct LastFound {
-        Code StokKodu;
-        Code YapKod;
-        TMRPSipInfoList* list = nullptr;
-    };
-    mutable LastFound last_;
+    /// A new demand asks for its item's list three times over, and a chain of take-backs for the same lists demand
+    /// after demand: the lists found lately tell it without building the key. A list stays in the map, at its
+    /// address, to the end of the run.
+    mutable RecentCodes<TMRPSipInfoList*> found_;
     std::vector<TMRPSipInfoList*> order_;
     TDemandsByIdentity byIdentity_; ///< The listed demands.
     /// The lists that lost demands in the chain of deletions under way.

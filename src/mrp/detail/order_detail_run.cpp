@@ -160,8 +160,9 @@ bool TOrderDetailMGPEngine::IhtiyacIsle(TMRPSipBaseData& talep, std::unique_ptr<
     if (talep.IhtiyacTarihi < BasTar()) talep.IhtiyacTarihi = BasTar();
     // Only a demand met for the first time can be put in its place: one listed already has it.
     if (yeni && SipInfoTree.HataliKullanimMi(talep)) {
-        DebugOutput("HATALI KULLANIM : ", "MamKod : " + talep.StokKodu.str() + " Yapkod : " + talep.YapKod.str() +
-                                              "\r\n" + dateToText(talep.IhtiyacTarihi, currentFormats()));
+        if (IsDebugMode())
+            DebugOutput("HATALI KULLANIM : ", "MamKod : " + talep.StokKodu.str() + " Yapkod : " + talep.YapKod.str() +
+                                                  "\r\n" + dateToText(talep.IhtiyacTarihi, currentFormats()));
         YenidenIslenecekler yeniden;
         const auto kimlik = talep.Kimlik();
         SipInfoTree.HataliKullanimDuzelt(std::move(yeni), DetayBakiye, yeniden);

@@ -36,6 +36,10 @@ TStokCariEngine::TStokCariEngine(std::string yontem) : Yontem{std::move(yontem)}
 TStokCariEngine::~TStokCariEngine() = default;
 
 bool TStokCariEngine::StokBul(const std::string& stokKodu, const std::string& yapKod) {
+    if (last_.record && last_.stokKodu == stokKodu && last_.yapKod == yapKod) {
+        Guncel = last_.record;
+        return Guncel->Planlanacak == 'E';
+    }
     Guncel = nullptr;
     auto anahtar = StokKaydiAnahtari(stokKodu, yapKod);
     if (auto* known = kayitlar_.find(anahtar)) {
@@ -45,10 +49,16 @@ bool TStokCariEngine::StokBul(const std::string& stokKodu, const std::string& ya
                                    : !GenelKodYok && PlanSatirlariVarMi(stokKodu, "999999999999999"))) {
         StokYukle(std::move(anahtar));
     }
+    if (Guncel) {
+        last_.stokKodu = stokKodu;
+        last_.yapKod = yapKod;
+        last_.record = Guncel;
+    }
     return Guncel && Guncel->Planlanacak == 'E';
 }
 
 void TStokCariEngine::Clear() {
+    last_.record = nullptr;
     Guncel = nullptr;
     kayitlar_.Clear();
 }

@@ -38,6 +38,14 @@ private:
 
     TRecordTree<TStokMas> kayitlar_;
     std::unique_ptr<TXQuery> Sorgu;
+    /// A walk over an item's demands asks for the item demand after demand: the codes of the record found last, and
+    /// it, answer that without building the key.
+    struct LastFound {
+        std::string stokKodu;
+        std::string yapKod;
+        TStokMas* record = nullptr;
+    };
+    LastFound last_;
 };
 
 } // namespace talvoren

@@ -24,6 +24,11 @@ std::string descriptionOf(const TSonucMRPProcessBaseData& belge) {
     return line ? line->Aciklama.str() : std::string{};
 }
 
+/// Codes of one kept text are one text, which is then told without comparing it letter by letter.
+bool sameCode(const Code& a, const Code& b) {
+    return &a.str() == &b.str() || sameText(a, b);
+}
+
 /// A work-order link, or one whose supplier is the one the planned line was made for.
 bool sameSupplier(const TBaglantiBaseData& baglanti, const TSonucMRPProcessBaseData& belge) {
     if (baglanti.Tur() == 'I') return true;
@@ -134,7 +139,7 @@ bool TFIFOKumuleDataController::Uygun(const TBaglantiBaseData& baglanti, const T
                                       std::int32_t Tolerans, PeriodUnit PeriyotTipi,
                                       const TMRPSipBaseData& talep) const {
     return belge.BelgeAnahtari().empty() && belge.TepeSipNo == noCustomerOrder &&
-           sameText(belge.StokKodu, talep.StokKodu) && sameText(belge.YapKod, talep.YapKod) &&
+           sameCode(belge.StokKodu, talep.StokKodu) && sameCode(belge.YapKod, talep.YapKod) &&
            PencereIcinde(belge, talep, baglanti, Tolerans, PeriyotTipi) && sameSupplier(baglanti, belge);
 }
 

@@ -9,10 +9,11 @@
 namespace talvoren {
 
 void TBelgeList::KullanimlariBirak(const TMRPSipBaseData& talep) {
-    const auto found = items_.find(BelgeListesiAnahtari(talep.StokKodu, talep.YapKod));
-    if (found == items_.end()) return;
-    for (const auto& belge : found->second) belge->KullanimSil(talep);
-    std::erase_if(found->second, [&](const auto& belge) {
+    const auto* found = listOf(talep.StokKodu, talep.YapKod);
+    if (!found) return;
+    auto& belgeler = const_cast<Belgeler&>(*found); // one of this list's own
+    for (const auto& belge : belgeler) belge->KullanimSil(talep);
+    std::erase_if(belgeler, [&](const auto& belge) {
         // The key of an existing document is the text of its number: asked only of one that nothing uses.
         const bool unused = belge->Kullanilan == 0 && belge->BelgeAnahtari().empty();
         if (unused && belge.get() == Son) Son = nullptr;
@@ -25,17 +26,36 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     ++Toplam;
     if (!planned) ++Anahtarli;
     Son = belge.get();
+    const auto lists = items_.size();
     auto& list = items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
+    // Codes that found no list may find this one.
+    if (items_.size() != lists) asked_.forget([](const Belgeler* found) { return !found; });
+    const auto sortDate = [](const auto& each) { return each->SiraTarihi.days(); };
+    // A list in order takes a planned document after those of its date, where sorting it whole would put it; one that
+    // a document's moved date put out of order is sorted whole.
+    if (planned && std::ranges::is_sorted(list, {}, sortDate)) {
+        const auto place = std::ranges::upper_bound(list, belge->SiraTarihi.days(), {}, sortDate);
+        list.insert(place, std::move(belge));
+        return *Son;
+    }
     list.push_back(std::move(belge));
-    if (planned) std::ranges::stable_sort(list, {}, [](const auto& each) { return each->SiraTarihi.days(); });
+    if (planned) std::ranges::stable_sort(list, {}, sortDate);
     return *Son;
 }
 
 void TBelgeList::Birak(std::string_view stokKodu, std::string_view yapKod) {
     const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
     if (found == items_.end()) return;
+    asked_.forget([&](const Belgeler* list) { return list == &found->second; });
     if (std::ranges::any_of(found->second, [&](const auto& belge) { return belge.get() == Son; })) Son = nullptr;
     items_.erase(found);
+}
+
+// Codes of the same kept text are the same text, whose key is the same.
+const TBelgeList::Belgeler* TBelgeList::listOf(const Code& stokKodu, const Code& yapKod) const {
+    if (const auto* known = asked_.find(stokKodu, yapKod)) return *known;
+    const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
+    return asked_.remember(stokKodu, yapKod, found == items_.end() ? nullptr : &found->second);
 }
 
 const TBelgeList::Belgeler* TBelgeList::Liste(std::string_view stokKodu, std::string_view yapKod) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "mrp/records/documents.hpp"
+#include "mrp/records/recent_codes.hpp"
 
+#include <concepts>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +27,11 @@ public:
     std::int32_t YeniBelgeSayisi() const { return Toplam - Anahtarli + 1; }
     /// The item's documents in their order, or null.
     const Belgeler* Liste(std::string_view stokKodu, std::string_view yapKod) const;
+    /// The same by a demand's codes, which find the lists asked for lately again without building their keys.
+    template <std::same_as<Code> Codes>
+    const Belgeler* Liste(const Codes& stokKodu, const Codes& yapKod) const {
+        return listOf(stokKodu, yapKod);
+    }
     /// The open quantity of the item's existing documents dated after bas up to bit.
     double AralikToplami(std::string_view stokKodu, std::string_view yapKod, DateTime bas, DateTime bit) const;
     TSonucMRPProcessBaseData* AnahtarlaBul(std::string_view stokKodu, std::string_view yapKod,
@@ -37,8 +44,12 @@ public:
 
 private:
     TSonucMRPProcessBaseData* findFirst(std::string_view stokKodu, std::string_view yapKod, auto&& matches) const;
+    const Belgeler* listOf(const Code& stokKodu, const Code& yapKod) const;
 
     std::unordered_map<std::string, Belgeler> items_;
+    /// The lists that a demand's codes found lately, or none: a list stays in the map, at its address, until it is
+    /// freed.
+    mutable RecentCodes<const Belgeler*> asked_;
 };
 
 /// A line of the master plan, or of an open document that the run plans like one.

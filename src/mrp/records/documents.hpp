@@ -56,6 +56,9 @@ public:
     std::vector<std::pair<DemandIdentity, TKullanimData>> Kullanimlar;
     Code TepeSipNo = noCustomerOrder; ///< The customer order it was made for.
     std::int32_t TepeSipKont = 0;
+    /// A bit for each booking's identity, by its remainder: a requirement whose bit is clear has none here, which a
+    /// take-back asks of every document of its item. In the room the fields around it leave.
+    std::uint32_t KullanimIzi = 0;
     DateTime SiraTarihi;          ///< Its place among the item's documents; starts as Tarih.
     std::int32_t YeniBelgeNo = 0; ///< The number a run gave a planned document; 0 for one that exists.
 
