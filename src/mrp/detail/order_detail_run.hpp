@@ -6,6 +6,7 @@
 #include "mrp/records/final_rows.hpp"
 #include "mrp/records/options.hpp"
 #include "mrp/run/process_base.hpp"
+#include "mrp/tree/reach.hpp"
 #include "mrp/tree/tree_path.hpp"
 
 #include <map>
@@ -55,6 +56,12 @@ private:
     void AcikSiparisTalepKullan(TMRPSipBaseData& talep, BelgeSirasi tur);
     const TPlanData& PlanSatiri(std::int32_t sira) const;
     std::string Revizyon(const std::string& yedek) const;
+
+    // Demands that no later line of the plan can reach wait on a file until their list is written
+    // (order_detail_output.cpp).
+    void prepareReach();
+    /// Before the plan's line `next`, of a day other than the line before.
+    void setFinalHeadsAside(std::size_t next);
 
     // Output (order_detail_output.cpp).
     void SonuclariYaz();
@@ -120,6 +127,8 @@ private:
     FinalRows<TMRPRec> finalDays;
     FinalRows<TMRPDetayRec> finalWays;
     TMRPProcessOptions Secenekler;
+    RecipeReach Reach;
+    bool reachKnown = false;
     bool BelgeKullan = false;
     TAgacYolu Yol;
 };

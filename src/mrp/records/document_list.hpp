@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace talvoren {
@@ -30,6 +31,10 @@ public:
     TSonucMRPProcessBaseData* AnahtarlaBul(std::string_view stokKodu, std::string_view yapKod,
                                            const std::string& anahtar) const;
     TSonucMRPProcessBaseData* NoIleBul(std::string_view stokKodu, std::string_view yapKod, std::int32_t no) const;
+    void eachDocument(auto&& visit) const {
+        for (const auto& [key, documents] : items_)
+            for (const auto& belge : documents) visit(std::as_const(*belge));
+    }
 
     std::int32_t Toplam = 0;                 ///< Every document added.
     std::int32_t Anahtarli = 0;              ///< Those with a key: the existing ones.
