@@ -140,6 +140,16 @@ void TOrderDetailMGPEngine::prepareReach() {
     reachKnown = reachKnown && Reach.prepare();
 }
 
+void TOrderDetailMGPEngine::forgetUses(const TMRPSipInfoList& liste, std::int32_t count) {
+    if (count <= 0) return;
+    std::vector<DemandIdentity> head;
+    for (std::int32_t i = 0; i < count; ++i) head.push_back(liste.Ihtiyac(i)->Kimlik());
+    std::ranges::sort(head);
+    const auto& first = *liste.Ihtiyac(0);
+    for (auto* belgeler : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
+        belgeler->forgetUses(first.StokKodu, first.YapKod, head);
+}
+
 void TOrderDetailMGPEngine::setFinalHeadsAside(std::size_t next) {
     if (!reachKnown) return;
     std::unordered_map<std::string, std::vector<TMRPSipInfoList*>> listsOf;
@@ -152,7 +162,9 @@ void TOrderDetailMGPEngine::setFinalHeadsAside(std::size_t next) {
         auto least = RecipeReach::never;
         if (const auto found = listsOf.find(code); found != listsOf.end())
             for (auto* list : found->second) {
-                SipInfoTree.setHeadAside(*list, SipInfoTree.finalHead(*list, bound));
+                const auto head = SipInfoTree.finalHead(*list, bound);
+                forgetUses(*list, head);
+                SipInfoTree.setHeadAside(*list, head);
                 for (const auto& talep : list->Ihtiyaclar)
                     if (talep) least = std::min(least, talep->IhtiyacTarihi.dateOnly());
             }

@@ -62,6 +62,8 @@ private:
     void prepareReach();
     /// Before the plan's line `next`, of a day other than the line before.
     void setFinalHeadsAside(std::size_t next);
+    /// The documents of the list's item forget the bookings of its first demands, which no later one takes back.
+    void forgetUses(const TMRPSipInfoList& liste, std::int32_t count);
 
     // Output (order_detail_output.cpp).
     void SonuclariYaz();
@@ -114,10 +116,12 @@ private:
         std::unordered_map<std::int32_t, std::int32_t> EkranSatirlari;
         std::unordered_set<std::string> BagliBelgeler; ///< Planned documents linked once, by kind and number.
         std::unordered_map<std::string, std::int32_t> Baglantilar;
-        /// The planned orders, screen rows and links of a list are of its item, which no later list meets.
+        /// The planned orders, screen rows and links of a list are of its item, which no later list meets, and so
+        /// are the planned documents they link.
         void ListeBitti() {
             PlanliSiparisler.clear();
             EkranSatirlari.clear();
+            BagliBelgeler.clear();
             Baglantilar.clear();
         }
     };

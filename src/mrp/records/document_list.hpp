@@ -3,6 +3,7 @@
 #include "mrp/records/documents.hpp"
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +19,9 @@ public:
     /// Gives back the requirement's usage of each of its item's documents, and drops the planned documents that are
     /// then wholly unused.
     void KullanimlariBirak(const TMRPSipBaseData& talep);
+    /// Drops the entries of the requirements, in order of their identities, from the item's documents, which count
+    /// them: no later requirement can take them back.
+    void forgetUses(std::string_view stokKodu, std::string_view yapKod, std::span<const DemandIdentity> kimlikler);
     /// Frees the item's documents, once nothing is to read them again.
     void Birak(std::string_view stokKodu, std::string_view yapKod);
     /// Adds the document to its item's list; among planned documents the list is kept in order of their sort date.
