@@ -23,6 +23,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace talvoren {
 namespace {
@@ -92,23 +93,40 @@ void TOrderDetailMGPEngine::prepareReach() {
         auto& known = variants[reachKey(code)];
         if (std::ranges::find(known, variant) == known.end()) known.push_back(std::move(variant));
     };
+    std::vector<std::string> below;
+    std::unordered_set<std::string> met;
     for (Sorgu->MoveFirst(); !Sorgu->Eof(); Sorgu->MoveNext()) {
         const auto& row = *Sorgu;
         const auto code = row["MAMUL_KODU"].AsString();
         Reach.addPlanLine(code, row["TARIH"].AsDateTime(), row["MIKTAR"].AsFloat());
         addVariant(code, leftText(row["YAPKOD"].AsString(), 15));
+        if (met.insert(reachKey(code)).second) below.push_back(code);
     }
-    for (const auto& row :
-         recipes.rows(SqlText{"SELECT MAMUL_KODU, MAMYAPKOD, HAM_KODU, HAMYAPKOD, MIKTAR FROM TBLSTOKURM"})) {
-        const auto product = row.Fields(0).AsString();
-        const auto part = row.Fields(2).AsString();
-        Reach.addRecipeLine(product, part, row.Fields(4).AsFloat());
-        addVariant(product, row.Fields(1).AsString());
-        addVariant(part, row.Fields(3).AsString());
+    // Only the recipes below the plan's products, level by level: those of the company's other items cost nothing.
+    constexpr std::size_t codesAsked = 500;
+    while (!below.empty()) {
+        std::vector<std::string> next;
+        for (std::size_t from = 0; from < below.size(); from += codesAsked) {
+            std::vector<SqlText> codes;
+            for (auto i = from; i < std::min(below.size(), from + codesAsked); ++i)
+                codes.push_back(sql("{}", below[i]));
+            for (const auto& row : recipes.rows(sql("SELECT MAMUL_KODU, MAMYAPKOD, HAM_KODU, HAMYAPKOD, MIKTAR FROM "
+                                                    "TBLSTOKURM WHERE MAMUL_KODU IN ({})",
+                                                    joinSql(codes, SqlText{","})))) {
+                const auto product = row.Fields(0).AsString();
+                const auto part = row.Fields(2).AsString();
+                Reach.addRecipeLine(product, part, row.Fields(4).AsFloat());
+                addVariant(product, row.Fields(1).AsString());
+                addVariant(part, row.Fields(3).AsString());
+                if (met.insert(reachKey(part)).second) next.push_back(part);
+            }
+        }
+        below = std::move(next);
     }
     for (const auto* documents : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
         documents->eachDocument([&](const TSonucMRPProcessBaseData& belge) {
-            if (belge.YeniBelgeNo == 0) Reach.addDocument(belge.StokKodu, belge.Tarih, belge.AcikMiktar());
+            if (belge.YeniBelgeNo == 0 && met.contains(reachKey(belge.StokKodu)))
+                Reach.addDocument(belge.StokKodu, belge.Tarih, belge.AcikMiktar());
         });
     reachKnown = Reach.prepare();
     for (const auto& code : std::vector{Reach.codes()}) {
