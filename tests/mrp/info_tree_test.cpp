@@ -1,4 +1,6 @@
 #include "mrp/detail/info_tree.hpp"
+#include "mrp/records/item_planning.hpp"
+#include "platform/base/errors.hpp"
 
 #include <gmock/gmock.h>
 
@@ -207,6 +209,122 @@ TEST(OrderInfoTree, AListThatLosesDemandsIsIndexedAsTheChainLeavesIt) {
     EXPECT_THAT(dateIndexOf(components), ElementsAre(Entry{march(1).days(), 0}));
     EXPECT_EQ(components.AsgariStokSirasi, 1);
     EXPECT_THAT(redo, ElementsAre(std::pair{&components, 1}));
+}
+
+// A final head waits on the tree's file: gone from memory and refused by identity, and no demand of its item may come
+// before it; taken back, every demand is as it stood, in its place.
+TEST(OrderInfoTree, AHeadSetAsideComesBackAsItStood) {
+    TMRPSipInfoTree tree;
+    const TTedarikciPlanRec supplierLine;
+    auto& parent = tree.IhtiyacEkle(demand("P", march(5)));
+    auto& first = tree.IhtiyacEkle(demand("C", march(2)));
+    auto underWorkOrder = demand<TMRPProcessStokIhtiyacData>("C", march(3));
+    static_cast<TMRPProcessStokIhtiyacData&>(*underWorkOrder).IsEmriNo = "W-17";
+    auto& second = tree.IhtiyacEkle(std::move(underWorkOrder));
+    auto& minimum = addMinimumStock(tree, "C", march(3));
+    auto& later = tree.IhtiyacEkle(demand("C", march(9)));
+    parent.AltKayitEkle(second);
+    second.AltKayitEkle(later);
+    auto planned = TBaglantiDataFactory::YeniBelgeBaglantisi(4, false, 1.5, "S", supplierLine, march(3), 10);
+    planned.CariKodu = "S001";
+    second.BaglantiEkle(planned);
+    second.GeriAlinma = 2;
+    second.BaslangicTarihi = march(1);
+    second.SiparisNo = "O-1";
+    auto& components = *tree.ListeBul(first);
+    components.TarihIndeksiYenile();
+    const auto ids = std::vector{first.Kimlik(), second.Kimlik(), minimum.Kimlik(), later.Kimlik()};
+    const auto parentId = parent.Kimlik();
+    EXPECT_EQ(tree.finalHead(components, march(9)), 1);
+    tree.setHeadAside(*tree.ListeBul(parent), 1);
+
+    ASSERT_EQ(tree.finalHead(components, march(9)), 3);
+    tree.setHeadAside(components, 3);
+    EXPECT_THAT(demandsOf(components), ElementsAre(&later));
+    EXPECT_THAT(dateIndexOf(components), ElementsAre(Entry{march(9).days(), 0}));
+    EXPECT_EQ(components.AsgariStokSirasi, -1);
+    EXPECT_THROW(tree.Bul(ids[1]), Exception);
+    EXPECT_FALSE(tree.IlkIhtiyacMi(later));
+    Recorder balance;
+    YenidenIslenecekler redo;
+    EXPECT_THROW(tree.IhtiyacEkle(demand("C", march(2))), Exception);
+    EXPECT_THROW(tree.HataliKullanimDuzelt(demand("C", march(1), false), balance, redo), Exception);
+    auto& sameDay = tree.HataliKullanimDuzelt(demand("C", march(3), false), balance, redo);
+    EXPECT_THAT(demandsOf(components), ElementsAre(&sameDay, &later));
+    EXPECT_THAT(balance.takenBack, ElementsAre(&later));
+
+    tree.takeHeadBack(components);
+    ASSERT_EQ(components.Sayi(), 5);
+    for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(components.Ihtiyac(i)->Kimlik(), ids[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(components.Ihtiyac(3), &sameDay);
+    EXPECT_EQ(components.Ihtiyac(4), &later);
+    const auto& back = *components.Ihtiyac(1);
+    EXPECT_EQ(tree.Bul(ids[1]), &back);
+    ASSERT_EQ(back.Tip(), 3);
+    EXPECT_EQ(static_cast<const TMRPProcessStokIhtiyacData&>(back).IsEmriNo.str(), "W-17");
+    EXPECT_EQ(back.StokKodu.str(), "C");
+    EXPECT_EQ(back.SiparisNo.str(), "O-1");
+    EXPECT_EQ(back.IhtiyacTarihi, march(3));
+    EXPECT_EQ(back.BaslangicTarihi, march(1));
+    EXPECT_EQ(back.Karsilanan, 5);
+    EXPECT_EQ(back.GeriAlinma, 2u);
+    EXPECT_EQ(back.UstKimlik, parentId);
+    EXPECT_THAT(std::vector(back.AltKayitlar.begin(), back.AltKayitlar.end()), ElementsAre(ids[3]));
+    EXPECT_EQ(back.StokKarsilama, 2);
+    EXPECT_EQ(back.SiparisToplam, 1.5);
+    EXPECT_EQ(back.SiparisYeniToplam, 1.5);
+    ASSERT_EQ(back.Baglantilar.size(), 2u);
+    const auto& link = back.Baglantilar[1];
+    EXPECT_EQ(link.Tur(), 'S');
+    EXPECT_EQ(link.Miktar, 1.5);
+    EXPECT_EQ(link.YeniBelgeNo, 4);
+    EXPECT_EQ(link.YeniBelgeMiktari, 10);
+    EXPECT_EQ(link.PlanKaydi, &supplierLine);
+    EXPECT_EQ(link.CariKodu.str(), "S001");
+    EXPECT_TRUE(components.Ihtiyac(2)->AsgariStokSatiri);
+    EXPECT_EQ(components.Ihtiyac(2)->Tip(), 1);
+}
+
+// How far a list's head is final once no later demand of its item can be due before the bound.
+TEST(OrderInfoTree, AHeadIsFinalOnlyAsFarAsNothingCanReachIt) {
+    enum class Kind { plain, workOrder, tookOver, childOfListed, childOfSetAside };
+    struct Need {
+        int day;
+        Kind kind = Kind::plain;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Need> needs;
+        int bound;
+        std::int32_t final;
+    };
+    const std::vector<Case> cases{
+        {"all due before the bound", {{2}, {3}, {3}}, 4, 3},
+        {"one due on the bound's day", {{2}, {4}, {3}}, 4, 1},
+        {"an open work order's demand", {{2}, {3, Kind::workOrder}, {3}}, 9, 1},
+        {"a demand that took a document over", {{2}, {3, Kind::tookOver}}, 9, 1},
+        {"exploded from a demand still listed", {{2}, {3, Kind::childOfListed}, {4}}, 9, 1},
+        {"exploded from a demand set aside", {{2}, {3, Kind::childOfSetAside}, {4}}, 9, 3},
+        {"a demand left behind due before the head's last", {{2}, {6}, {4, Kind::childOfListed}}, 9, 1},
+        {"a demand left behind due on the head's last", {{2}, {4}, {4, Kind::childOfListed}}, 9, 2},
+    };
+    for (const auto& each : cases) {
+        TMRPSipInfoTree tree;
+        const auto listed = tree.IhtiyacEkle(demand("P", march(20))).Kimlik();
+        auto& aside = tree.IhtiyacEkle(demand("Q", march(1)));
+        const auto setAside = aside.Kimlik();
+        tree.setHeadAside(*tree.ListeBul(aside), 1);
+        TMRPSipInfoList* list = nullptr;
+        for (const auto& need : each.needs) {
+            auto made = need.kind == Kind::workOrder ? demand<TMRPProcessWorkOrderData>("C", march(need.day))
+                                                     : demand("C", march(need.day));
+            if (need.kind == Kind::tookOver) made->BaglantiEkle(TStokBaglantiData{true, 1, march(need.day)});
+            if (need.kind == Kind::childOfListed) made->UstKimlik = listed;
+            if (need.kind == Kind::childOfSetAside) made->UstKimlik = setAside;
+            list = tree.ListeBul(tree.IhtiyacEkle(std::move(made)));
+        }
+        EXPECT_EQ(tree.finalHead(*list, march(each.bound)), each.final) << each.what;
+    }
 }
 
 } // namespace

@@ -1,10 +1,15 @@
 #include "core/data/query.hpp"
+#include "mrp/rules/lead_times.hpp"
 #include "mrp/tree/plain_tree.hpp"
+#include "mrp/tree/reach.hpp"
 #include "mrp/tree/tree_path.hpp"
 #include "platform/base/errors.hpp"
 #include "support/company/test_session.hpp"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <optional>
 
 namespace talvoren::test {
 namespace {
@@ -159,6 +164,55 @@ TEST(ProductTreeSql, LiteralsForTheRun) {
         current->CustomPrm.Add("MRP", "OTORECISEMRIURETME", value);
         EXPECT_EQ(TStokUrmBaseEngine::OtoRecIsEmriUretme().str(), literal);
     }
+}
+
+/// P (lead 2 days) takes 2 A; A (lead 3 days a batch of 10) takes 1 B, bought. P is planned on 10 June for 5 and on 17
+/// June for 8, so that a demand of A asks at most 16, two batches: six days.
+class ReachOfALaterLine : public testing::Test {
+protected:
+    ReachOfALaterLine() {
+        reach.addRecipeLine("P", "A", 2);
+        reach.addRecipeLine("a ", "B", 1);
+        reach.setItem("P", {.lead = 2, .made = true});
+        reach.setItem("A", {.lead = 3, .batch = 10, .made = true});
+        reach.addPlanLine("P", june(10), 5);
+        reach.addPlanLine("P", june(17), 8);
+    }
+
+    static DateTime june(int day) { return DateTime::of(2026, 6, day); }
+
+    /// Each item's bound, when the items hold no demand or a demand of A on the day given.
+    std::map<std::string, DateTime> bounds(std::size_t next, std::optional<DateTime> leftOfA = {}) {
+        std::map<std::string, DateTime> found;
+        const auto back = [](DateTime day, double quantity, const RecipeReach::Item& item) {
+            return day - PartiSuresi(quantity, item.batch, item.lead);
+        };
+        reach.walk(next, back, [&](const std::string& code, DateTime bound) {
+            found[code] = bound;
+            return code == "A" && leftOfA ? *leftOfA : RecipeReach::never;
+        });
+        return found;
+    }
+
+    RecipeReach reach;
+};
+
+TEST_F(ReachOfALaterLine, IsThePlansDayLessTheLeadTimesDownTheRecipes) {
+    ASSERT_TRUE(reach.prepare());
+    using Bounds = std::map<std::string, DateTime>;
+    EXPECT_EQ(bounds(1), (Bounds{{"P", june(17)}, {"A", june(15)}, {"B", june(9)}}));
+    EXPECT_EQ(bounds(0), (Bounds{{"P", june(10)}, {"A", june(8)}, {"B", june(2)}}));
+    EXPECT_EQ(bounds(2), (Bounds{{"P", RecipeReach::never}, {"A", RecipeReach::never}, {"B", RecipeReach::never}}));
+    // A demand of A not yet final may be covered and exploded again from its own day.
+    EXPECT_EQ(bounds(1, june(12)).at("B"), june(6));
+
+    // An open work order of A, which a demand may take over, explodes from its own day for all of it: three batches.
+    reach.addDocument("A", june(1), 30);
+    ASSERT_TRUE(reach.prepare());
+    EXPECT_EQ(bounds(1), (Bounds{{"P", june(17)}, {"A", june(1)}, {"B", june(1) - 9}}));
+
+    reach.addRecipeLine("B", "P", 1);
+    EXPECT_FALSE(reach.prepare());
 }
 
 } // namespace

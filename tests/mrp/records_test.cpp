@@ -340,6 +340,42 @@ TEST(PlanningDocumentLists, PlannedDocumentsAreNumberedOnceAndKeptInDateOrder) {
     EXPECT_THAT(orderOf(), ElementsAre(existing, &sameDay, &between, &late));
 }
 
+// The bookings of demands that no later demand can take back are only counted: a document they used is still used.
+TEST(PlanningDocumentLists, BookingsOfFinalDemandsAreCountedAndOthersStillGiveTheirsBack) {
+    TBelgeList list;
+    auto& early = list.Ekle(orderLine("H1", day + 1, 3, -1));
+    auto& late = list.Ekle(orderLine("H1", day + 9, 5, -1));
+    auto& untouched = list.Ekle(orderLine("H1", day + 12, 1, -1));
+    auto first = demand(2);
+    auto second = demand(3);
+    auto later = demand(1);
+    early.KullanimEkle(first, {.Tarih = day, .Miktar = 2, .Ayrildi = false});
+    late.KullanimEkle(second, {.Tarih = day, .Miktar = 1, .Ayrildi = false});
+    late.KullanimEkle(later, {.Tarih = day, .Miktar = 1});
+    late.KullanimEkle(second, {.Tarih = day, .Miktar = 2, .Ayrildi = false});
+    // Planned documents that nothing has taken go when a demand gives its bookings back.
+    early.Kullanilan = 2;
+    late.Kullanilan = 2;
+    untouched.Kullanilan = 1;
+    auto finals = std::vector{first.Kimlik(), second.Kimlik()};
+    std::ranges::sort(finals);
+
+    list.forgetUses("h1", "", finals);
+    EXPECT_TRUE(early.Kullanimlar.empty());
+    EXPECT_EQ(early.keptUses, 1U);
+    EXPECT_FALSE(early.unused());
+    ASSERT_EQ(late.Kullanimlar.size(), 1U);
+    EXPECT_EQ(late.Kullanimlar.front().first, later.Kimlik());
+    EXPECT_EQ(late.keptUses, 2U);
+    EXPECT_TRUE(untouched.unused());
+
+    list.KullanimlariBirak(later);
+    ASSERT_EQ(list.Liste("H1", "")->size(), 3U);
+    EXPECT_TRUE(late.Kullanimlar.empty());
+    EXPECT_EQ(late.Kullanilan, 1);
+    EXPECT_FALSE(late.unused());
+}
+
 TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {
     TBelgeList list;
     const std::string long36 = std::string(35, 'A') + "1";

@@ -3,6 +3,7 @@
 #include "core/services/process.hpp"
 #include "mrp/rules/keys.hpp"
 #include "platform/base/checked.hpp"
+#include "platform/base/errors.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,18 @@ bool isOpenDocument(const TMRPSipBaseData& talep) {
 
 DateTime dayOf(const TMRPSipBaseData& talep) {
     return talep.IhtiyacTarihi.dateOnly();
+}
+
+bool tookOver(const TMRPSipBaseData& talep) {
+    return std::ranges::any_of(talep.Baglantilar, &TBaglantiBaseData::Devralindi);
+}
+
+/// A demand set aside was written off as final: one of its item due before it would be planned otherwise than the
+/// whole list would have been.
+void refuseBeforeHead(const TMRPSipInfoList& list, const TMRPSipBaseData& talep) {
+    if (list.headSetAside() && dayOf(talep) < list.keptUntil)
+        throw Exception{"A demand of " + talep.StokKodu.str() + " is due before the demands of its item that the " +
+                        "order-detail run had set aside as final"};
 }
 
 // Asked first, as a demand is added twice a message that is then made for nothing.
@@ -45,6 +58,13 @@ void TMRPSipInfoList::Koy(std::int32_t i, std::unique_ptr<TMRPSipBaseData> talep
 
 void TMRPSipInfoList::Sikistir() {
     std::erase(Ihtiyaclar, nullptr);
+}
+
+void TMRPSipInfoList::dropHead(std::int32_t count) {
+    Ihtiyaclar.erase(Ihtiyaclar.begin(), Ihtiyaclar.begin() + count);
+    std::erase_if(TarihIndeksi, [&](const auto& entry) { return entry.Sira < count; });
+    for (auto& entry : TarihIndeksi) entry.Sira -= count;
+    AsgariStokSirasi = AsgariStokSirasi < count ? -1 : AsgariStokSirasi - count;
 }
 
 void TMRPSipInfoList::index(DateTime date, std::int32_t sira) {
@@ -144,6 +164,10 @@ void TMRPSipInfoList::Sirala() {
 }
 
 void TDemandsByIdentity::put(TMRPSipBaseData& talep) {
+    if (const auto aside = setAside_.find(talep.Kimlik() >> pageBits); aside != setAside_.end()) {
+        aside->second.reset(talep.Kimlik() & (pageSize - 1));
+        if (aside->second.none()) setAside_.erase(aside);
+    }
     auto& page = pages_[talep.Kimlik() >> pageBits];
     auto& slot = page.slots[talep.Kimlik() & (pageSize - 1)];
     if (!slot) ++page.listed;
@@ -161,7 +185,21 @@ void TDemandsByIdentity::erase(DemandIdentity kimlik) {
 
 TMRPSipBaseData* TDemandsByIdentity::find(DemandIdentity kimlik) const {
     const auto page = pages_.find(kimlik >> pageBits);
-    return page == pages_.end() ? nullptr : page->second.slots[kimlik & (pageSize - 1)];
+    auto* found = page == pages_.end() ? nullptr : page->second.slots[kimlik & (pageSize - 1)];
+    if (!found && isSetAside(kimlik))
+        throw Exception{"The order-detail run reached demand " + std::to_string(kimlik) +
+                        " after it had set it aside as final"};
+    return found;
+}
+
+void TDemandsByIdentity::setAside(DemandIdentity kimlik) {
+    erase(kimlik);
+    setAside_[kimlik >> pageBits].set(kimlik & (pageSize - 1));
+}
+
+bool TDemandsByIdentity::isSetAside(DemandIdentity kimlik) const {
+    const auto aside = setAside_.find(kimlik >> pageBits);
+    return aside != setAside_.end() && aside->second.test(kimlik & (pageSize - 1));
 }
 
 std::string TMRPSipInfoTree::Anahtar(const TMRPSipBaseData& talep) {
@@ -198,6 +236,7 @@ TMRPSipBaseData& TMRPSipInfoTree::IhtiyacEkle(std::unique_ptr<TMRPSipBaseData> t
         if (!listed) order_.push_back((listed = std::make_unique<TMRPSipInfoList>()).get());
         list = remember(*talep, listed.get());
     }
+    refuseBeforeHead(*list, *talep);
     auto& added = *talep;
     list->Ekle(std::move(talep));
     return track(added);
@@ -215,6 +254,8 @@ bool TMRPSipInfoTree::HataliKullanimMi(const TMRPSipBaseData& talep) const {
 bool TMRPSipInfoTree::IlkIhtiyacMi(const TMRPSipBaseData& talep) const {
     const auto* list = ListeBul(talep);
     if (!list) return true;
+    // Only demands of those kinds are set aside.
+    if (list->headSetAside()) return false;
     for (const auto& each : list->Ihtiyaclar)
         if (each && !isOpenDocument(*each)) return each.get() == &talep;
     return true;
@@ -225,6 +266,7 @@ TMRPSipBaseData& TMRPSipInfoTree::HataliKullanimDuzelt(std::unique_ptr<TMRPSipBa
     BakiyeMotoru = &bakiye;
     auto* list = ListeBul(*talep);
     if (!list) return IhtiyacEkle(std::move(talep));
+    refuseBeforeHead(*list, *talep);
     auto& inserted = *talep;
     list->HataliKullanimEkle(std::move(talep));
     track(inserted);
@@ -265,6 +307,48 @@ void TMRPSipInfoTree::ListeyiBirak(TMRPSipInfoList& liste) {
         byIdentity_.erase(talep->Kimlik());
     }
     liste = TMRPSipInfoList{};
+}
+
+std::int32_t TMRPSipInfoTree::finalHead(const TMRPSipInfoList& liste, DateTime bound) const {
+    const auto count = static_cast<std::size_t>(liste.Sayi());
+    const auto& demands = liste.Ihtiyaclar;
+    std::size_t end = 0;
+    for (; end < count; ++end) {
+        const auto* talep = demands[end].get();
+        if (!talep || isOpenDocument(*talep) || tookOver(*talep) || !(dayOf(*talep) < bound)) break;
+        if (talep->UstKimlik != 0 && !byIdentity_.isSetAside(talep->UstKimlik)) break;
+    }
+    // The least day of the demands from each place on.
+    std::vector<DateTime> restFrom(count + 1, DateTime{1e7});
+    for (auto i = count; i-- > 0;)
+        restFrom[i] = demands[i] ? std::min(restFrom[i + 1], dayOf(*demands[i])) : restFrom[i + 1];
+    auto headUntil = liste.keptUntil;
+    std::size_t head = 0;
+    for (std::size_t i = 0; i < end; ++i) {
+        headUntil = std::max(headUntil, dayOf(*demands[i]));
+        if (headUntil <= restFrom[i + 1]) head = i + 1;
+    }
+    return narrow<std::int32_t>(head);
+}
+
+void TMRPSipInfoTree::setHeadAside(TMRPSipInfoList& liste, std::int32_t count) {
+    if (count <= 0) return;
+    const std::span head{liste.Ihtiyaclar.data(), static_cast<std::size_t>(count)};
+    liste.keptHead.push_back(kept_.keep(head));
+    for (const auto& talep : head) {
+        liste.keptUntil = std::max(liste.keptUntil, dayOf(*talep));
+        byIdentity_.setAside(talep->Kimlik());
+    }
+    liste.dropHead(count);
+}
+
+void TMRPSipInfoTree::takeHeadBack(TMRPSipInfoList& liste) {
+    std::vector<std::unique_ptr<TMRPSipBaseData>> demands;
+    for (const auto& part : liste.keptHead)
+        for (auto& talep : kept_.read(part)) byIdentity_.put(*demands.emplace_back(std::move(talep)));
+    liste.keptHead.clear();
+    liste.Ihtiyaclar.insert(liste.Ihtiyaclar.begin(), std::make_move_iterator(demands.begin()),
+                            std::make_move_iterator(demands.end()));
 }
 
 TMRPSipBaseData* TMRPSipInfoTree::Bul(DemandIdentity kimlik) const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "mrp/records/demand_file.hpp"
 #include "mrp/records/demands.hpp"
 #include "mrp/records/recent_codes.hpp"
 
+#include <bitset>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -58,10 +60,17 @@ public:
     void Koy(std::int32_t i, std::unique_ptr<TMRPSipBaseData> talep);
     /// Drops the empty slots.
     void Sikistir();
+    /// Drops the first demands, which the tree has set aside, and moves the places that the index and the minimum
+    /// stock hold; those of the demands dropped go, as no later demand is due before them.
+    void dropHead(std::int32_t count);
+    /// Whether demands of its head wait on the tree's file: they come before every demand in the list.
+    bool headSetAside() const { return !keptHead.empty(); }
 
     std::vector<std::unique_ptr<TMRPSipBaseData>> Ihtiyaclar;
     std::vector<TarihGirdisi> TarihIndeksi; ///< In ascending date order.
     std::int32_t AsgariStokSirasi = -1;
+    std::vector<DemandFile::Part> keptHead;
+    DateTime keptUntil; ///< The need day of the last demand set aside.
 
 private:
     void index(DateTime date, std::int32_t sira);
@@ -78,8 +87,11 @@ public:
     /// Lists the demand under its identity, or lists it again.
     void put(TMRPSipBaseData& talep);
     void erase(DemandIdentity kimlik);
-    /// Null when no demand of the identity is listed.
+    /// Null when no demand of the identity is listed; refused for one set aside, which is not in memory.
     TMRPSipBaseData* find(DemandIdentity kimlik) const;
+    /// Drops the demand, which then waits on a file until its list is written.
+    void setAside(DemandIdentity kimlik);
+    bool isSetAside(DemandIdentity kimlik) const;
 
 private:
     static constexpr unsigned pageBits = 12;
@@ -89,6 +101,7 @@ private:
         std::uint32_t listed = 0;
     };
     std::unordered_map<DemandIdentity, Page> pages_;
+    std::unordered_map<DemandIdentity, std::bitset<pageSize>> setAside_;
 };
 
 /// The lists to process again, each with the place from which, in the order they were found.
@@ -121,6 +134,16 @@ public:
     /// Frees the list's demands once its rows are written: nothing after it reads them.
     void ListeyiBirak(TMRPSipInfoList& liste);
 
+    /// How many of the list's first demands no later demand can reach once none of its item is due before the bound:
+    /// each is due before it, exploded from a demand set aside or from none, and neither stands for an open document
+    /// nor took one over from another demand (they meet again at the end); and none is due after a demand left
+    /// behind, so that the list sorted by day at the end begins with them as they stand.
+    std::int32_t finalHead(const TMRPSipInfoList& liste, DateTime bound) const;
+    /// Sets the list's first demands aside on a file until the list is written.
+    void setHeadAside(TMRPSipInfoList& liste, std::int32_t count);
+    /// Puts the demands set aside back at the list's head, before it is written.
+    void takeHeadBack(TMRPSipInfoList& liste);
+
     /// The lists in the order their items were first met.
     const std::vector<TMRPSipInfoList*>& Listeler() const { return order_; }
 
@@ -152,6 +175,7 @@ private:
     TDemandsByIdentity byIdentity_; ///< The listed demands.
     /// The lists that lost demands in the chain of deletions under way.
     std::vector<TMRPSipInfoList*> shrunk_;
+    DemandFile kept_;
 };
 
 } // namespace talvoren

@@ -17,11 +17,13 @@
 #include "platform/base/clock.hpp"
 #include "platform/base/date_text.hpp"
 #include "platform/base/numbers.hpp"
+#include "platform/base/text.hpp"
 #include "stock/commitments/planning_stamp.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace talvoren {
 namespace {
@@ -73,6 +75,122 @@ void dropFromTotals(TMRPSipBaseData& talep, const TBaglantiBaseData& link, doubl
 
 } // namespace
 
+// The reach of a later line is bounded by the recipes' lines as they stand, by item code, and by every existing
+// document that a demand may take over; each item by the longest lead time of any configuration. Alternatives,
+// revisions that change lines and automatic recipes bring in components that no line names: with any of them nothing
+// is set aside.
+void TOrderDetailMGPEngine::prepareReach() {
+    Reach = RecipeReach{};
+    reachKnown = false;
+    TXQuery recipes;
+    for (const auto& other :
+         {SqlText{"SELECT COUNT(*) FROM TBLSTOKURMALT"}, SqlText{"SELECT COUNT(*) FROM TBLBILDEG"}}) {
+        recipes.OpenSQL(other);
+        if (recipes.Fields(0).AsFloat() != 0) return;
+    }
+    std::unordered_map<std::string, std::vector<std::string>> variants;
+    const auto addVariant = [&](const std::string& code, std::string variant) {
+        auto& known = variants[reachKey(code)];
+        if (std::ranges::find(known, variant) == known.end()) known.push_back(std::move(variant));
+    };
+    std::vector<std::string> below;
+    std::unordered_set<std::string> met;
+    for (Sorgu->MoveFirst(); !Sorgu->Eof(); Sorgu->MoveNext()) {
+        const auto& row = *Sorgu;
+        const auto code = row["MAMUL_KODU"].AsString();
+        Reach.addPlanLine(code, row["TARIH"].AsDateTime(), row["MIKTAR"].AsFloat());
+        addVariant(code, leftText(row["YAPKOD"].AsString(), 15));
+        if (met.insert(reachKey(code)).second) below.push_back(code);
+    }
+    // Only the recipes below the plan's products, level by level: those of the company's other items cost nothing.
+    constexpr std::size_t codesAsked = 500;
+    while (!below.empty()) {
+        std::vector<std::string> next;
+        for (std::size_t from = 0; from < below.size(); from += codesAsked) {
+            std::vector<SqlText> codes;
+            for (auto i = from; i < std::min(below.size(), from + codesAsked); ++i)
+                codes.push_back(sql("{}", below[i]));
+            for (const auto& row : recipes.rows(sql("SELECT MAMUL_KODU, MAMYAPKOD, HAM_KODU, HAMYAPKOD, MIKTAR FROM "
+                                                    "TBLSTOKURM WHERE MAMUL_KODU IN ({})",
+                                                    joinSql(codes, SqlText{","})))) {
+                const auto product = row.Fields(0).AsString();
+                const auto part = row.Fields(2).AsString();
+                Reach.addRecipeLine(product, part, row.Fields(4).AsFloat());
+                addVariant(product, row.Fields(1).AsString());
+                addVariant(part, row.Fields(3).AsString());
+                if (met.insert(reachKey(part)).second) next.push_back(part);
+            }
+        }
+        below = std::move(next);
+    }
+    for (const auto* documents : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
+        documents->eachDocument([&](const TSonucMRPProcessBaseData& belge) {
+            if (belge.YeniBelgeNo == 0 && met.contains(reachKey(belge.StokKodu)))
+                Reach.addDocument(belge.StokKodu, belge.Tarih, belge.AcikMiktar());
+        });
+    reachKnown = Reach.prepare();
+    for (const auto& code : std::vector{Reach.codes()}) {
+        if (!reachKnown) return;
+        // The longest lead time of any configuration: that of the smallest batch, for the smallest formula total.
+        RecipeReach::Item item;
+        bool known = false;
+        auto& own = variants[code];
+        own.emplace_back();
+        if (GenelYapKodKullan()) own.push_back(GenelYapKod);
+        for (const auto& variant : own) {
+            if (!StokMotoru->StokBul(code, variant)) continue;
+            const auto& kalem = *StokMotoru->Guncel;
+            item.lead = std::max(item.lead, kalem.TedarikSuresi);
+            if (kalem.TedarikMiktari > 0)
+                item.batch = item.batch == 0 ? kalem.TedarikMiktari : std::min(item.batch, kalem.TedarikMiktari);
+            item.formula = known ? std::min(item.formula, kalem.FormulToplami) : kalem.FormulToplami;
+            item.minimum = std::max(item.minimum, kalem.AsgariStok);
+            item.made = item.made || kalem.Mamul == 'E';
+            if (kalem.OtoRec) reachKnown = false;
+            known = true;
+        }
+        if (GenelYapKodKullan() && GenelStokMotoru->StokBul(code, GenelYapKod))
+            item.lead = std::max(item.lead, GenelStokMotoru->Guncel->TedarikSuresi);
+        // An item that the recipes explode but no configuration of it is known could be of any lead time.
+        if (!known && Reach.hasChildren(code)) reachKnown = false;
+        Reach.setItem(code, item);
+    }
+    reachKnown = reachKnown && Reach.prepare();
+}
+
+void TOrderDetailMGPEngine::forgetUses(const TMRPSipInfoList& liste, std::int32_t count) {
+    if (count <= 0) return;
+    std::vector<DemandIdentity> head;
+    for (std::int32_t i = 0; i < count; ++i) head.push_back(liste.Ihtiyac(i)->Kimlik());
+    std::ranges::sort(head);
+    const auto& first = *liste.Ihtiyac(0);
+    for (auto* belgeler : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
+        belgeler->forgetUses(first.StokKodu, first.YapKod, head);
+}
+
+void TOrderDetailMGPEngine::setFinalHeadsAside(std::size_t next) {
+    if (!reachKnown) return;
+    std::unordered_map<std::string, std::vector<TMRPSipInfoList*>> listsOf;
+    for (auto* list : SipInfoTree.Listeler())
+        if (list->Sayi() > 0 && list->Ihtiyac(0)) listsOf[reachKey(list->Ihtiyac(0)->StokKodu.str())].push_back(list);
+    const auto leadBack = [this](DateTime day, double quantity, const RecipeReach::Item& item) {
+        return std::max(BasTar(), UretimSuresiUygula(false, quantity, item.batch, item.lead, day)).dateOnly();
+    };
+    const auto settle = [&](const std::string& code, DateTime bound) {
+        auto least = RecipeReach::never;
+        if (const auto found = listsOf.find(code); found != listsOf.end())
+            for (auto* list : found->second) {
+                const auto head = SipInfoTree.finalHead(*list, bound);
+                forgetUses(*list, head);
+                SipInfoTree.setHeadAside(*list, head);
+                for (const auto& talep : list->Ihtiyaclar)
+                    if (talep) least = std::min(least, talep->IhtiyacTarihi.dateOnly());
+            }
+        return least;
+    };
+    Reach.walk(next, leadBack, settle);
+}
+
 void TOrderDetailMGPEngine::SonuclariYaz() {
     DebugOutput("MRP TABLOLOARI HAZIRLANIYOR : ", "");
     Yazilanlar = std::make_unique<Anahtarlar>();
@@ -111,6 +229,7 @@ void TOrderDetailMGPEngine::IhtiyacListeleriniYaz() {
     CalismaBasliklari();
     if (BelgeKullan) IsemriBilesenleriniDagit();
     for (auto* liste : SipInfoTree.Listeler()) {
+        SipInfoTree.takeHeadBack(*liste);
         liste->Sikistir();
         if (liste->Sayi() == 0) continue;
         liste->Sirala();

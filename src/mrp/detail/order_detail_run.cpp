@@ -96,9 +96,14 @@ TPlanData planOf(const TXKavSet& row) {
 
 void TOrderDetailMGPEngine::PlanlariIsle() {
     PlanSorgusuAc();
-    for (Sorgu->MoveFirst(); !Sorgu->Eof(); Sorgu->MoveNext()) {
+    prepareReach();
+    std::size_t next = 0;
+    DateTime day;
+    for (Sorgu->MoveFirst(); !Sorgu->Eof(); Sorgu->MoveNext(), ++next) {
         const auto& row = *Sorgu;
         auto plan = planOf(row);
+        if (next > 0 && plan.Tarih != day) setFinalHeadsAside(next);
+        day = plan.Tarih;
         plan.Sira = narrow<std::int32_t>(PlanListesi.Satirlar().size());
         PlanEkAlani = row.Fields(7).AsString();
         DebugOutput("Plan Satırı", " Stok Kodu : " + plan.StokKodu + " YapKod : " + plan.YapKod +

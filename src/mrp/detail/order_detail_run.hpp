@@ -6,6 +6,7 @@
 #include "mrp/records/final_rows.hpp"
 #include "mrp/records/options.hpp"
 #include "mrp/run/process_base.hpp"
+#include "mrp/tree/reach.hpp"
 #include "mrp/tree/tree_path.hpp"
 
 #include <map>
@@ -55,6 +56,14 @@ private:
     void AcikSiparisTalepKullan(TMRPSipBaseData& talep, BelgeSirasi tur);
     const TPlanData& PlanSatiri(std::int32_t sira) const;
     std::string Revizyon(const std::string& yedek) const;
+
+    // Demands that no later line of the plan can reach wait on a file until their list is written
+    // (order_detail_output.cpp).
+    void prepareReach();
+    /// Before the plan's line `next`, of a day other than the line before.
+    void setFinalHeadsAside(std::size_t next);
+    /// The documents of the list's item forget the bookings of its first demands, which no later one takes back.
+    void forgetUses(const TMRPSipInfoList& liste, std::int32_t count);
 
     // Output (order_detail_output.cpp).
     void SonuclariYaz();
@@ -107,10 +116,12 @@ private:
         std::unordered_map<std::int32_t, std::int32_t> EkranSatirlari;
         std::unordered_set<std::string> BagliBelgeler; ///< Planned documents linked once, by kind and number.
         std::unordered_map<std::string, std::int32_t> Baglantilar;
-        /// The planned orders, screen rows and links of a list are of its item, which no later list meets.
+        /// The planned orders, screen rows and links of a list are of its item, which no later list meets, and so
+        /// are the planned documents they link.
         void ListeBitti() {
             PlanliSiparisler.clear();
             EkranSatirlari.clear();
+            BagliBelgeler.clear();
             Baglantilar.clear();
         }
     };
@@ -120,6 +131,8 @@ private:
     FinalRows<TMRPRec> finalDays;
     FinalRows<TMRPDetayRec> finalWays;
     TMRPProcessOptions Secenekler;
+    RecipeReach Reach;
+    bool reachKnown = false;
     bool BelgeKullan = false;
     TAgacYolu Yol;
 };

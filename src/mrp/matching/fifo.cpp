@@ -64,7 +64,7 @@ bool TStandardQuantityController::Uygun(const TMRPSipBaseData&, const TSonucMRPP
 }
 
 bool TUnmatchedDocumentController::Uygun(const TMRPSipBaseData&, const TSonucMRPProcessBaseData& belge) const {
-    return belge.Kullanimlar.empty();
+    return belge.unused();
 }
 
 bool TOrderItemController::Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const {

@@ -36,6 +36,9 @@ void DemandIdentities::push_back(DemandIdentity kimlik) {
 TMRPSipBaseData::TMRPSipBaseData(TalepTanimi tanim)
     : TalepTanimi{std::move(tanim)}, IlkMiktar{Miktar}, IlkIhtiyacTarihi{IhtiyacTarihi}, kimlik_{nextIdentity()} {}
 
+TMRPSipBaseData::TMRPSipBaseData(TalepTanimi tanim, DemandIdentity kimlik)
+    : TalepTanimi{std::move(tanim)}, IlkMiktar{Miktar}, IlkIhtiyacTarihi{IhtiyacTarihi}, kimlik_{kimlik} {}
+
 double TMRPSipBaseData::AcikIhtiyac() const {
     return std::max(Miktar - Karsilanan, 0.0);
 }
@@ -127,8 +130,9 @@ void TMRPSipBaseData::BaglantilariTemizle(bool toplamlarDahil) {
         IsemriYeniToplam = 0;
 }
 
-void TMRPSipBaseData::AltKayitEkle(const TMRPSipBaseData& cocuk) {
+void TMRPSipBaseData::AltKayitEkle(TMRPSipBaseData& cocuk) {
     AltKayitlar.push_back(cocuk.Kimlik());
+    cocuk.UstKimlik = kimlik_;
 }
 
 } // namespace talvoren

@@ -52,6 +52,8 @@ private:
 class TMRPSipBaseData : public TalepTanimi {
 public:
     explicit TMRPSipBaseData(TalepTanimi tanim);
+    /// A demand read back from where it was set aside keeps its identity, which bookings and buckets still name.
+    TMRPSipBaseData(TalepTanimi tanim, DemandIdentity kimlik);
     virtual ~TMRPSipBaseData() = default;
     TMRPSipBaseData(const TMRPSipBaseData&) = delete;
     TMRPSipBaseData& operator=(const TMRPSipBaseData&) = delete;
@@ -81,7 +83,8 @@ public:
     /// The order and requisition links made with a new planned document.
     std::vector<const TBaglantiBaseData*> BekleyenBaglantilar() const;
     void BaglantilariTemizle(bool toplamlarDahil);
-    void AltKayitEkle(const TMRPSipBaseData& cocuk);
+    /// The child then names this demand as its parent.
+    void AltKayitEkle(TMRPSipBaseData& cocuk);
 
     std::uint8_t Listede = 0;     ///< 1 once the order-detail run's tree lists it.
     std::uint32_t GeriAlinma = 0; ///< How often its cover and explosion were taken back.
@@ -91,6 +94,7 @@ public:
     DateTime BaslangicTarihi;
     LinkList Baglantilar;
     DemandIdentities AltKayitlar; ///< The requirements exploded from it.
+    DemandIdentity UstKimlik = 0; ///< The requirement it was exploded from; 0 for none.
     double StokKarsilama = 0;
     double TalepToplam = 0, TalepYeniToplam = 0;
     double SiparisToplam = 0, SiparisYeniToplam = 0;

@@ -21,6 +21,20 @@ void TBelgeList::KullanimlariBirak(const TMRPSipBaseData& talep) {
     });
 }
 
+void TBelgeList::forgetUses(std::string_view stokKodu, std::string_view yapKod,
+                            std::span<const DemandIdentity> kimlikler) {
+    const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
+    if (found == items_.end()) return;
+    for (const auto& belge : found->second) {
+        auto& uses = belge->Kullanimlar;
+        const auto dropped =
+            std::erase_if(uses, [&](const auto& entry) { return std::ranges::binary_search(kimlikler, entry.first); });
+        if (dropped == 0) continue;
+        belge->keptUses += static_cast<std::uint32_t>(dropped);
+        uses.shrink_to_fit();
+    }
+}
+
 TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseData> belge) {
     const bool planned = belge->BelgeAnahtari().empty();
     ++Toplam;

@@ -5,8 +5,10 @@
 
 #include <concepts>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace talvoren {
@@ -19,6 +21,9 @@ public:
     /// Gives back the requirement's usage of each of its item's documents, and drops the planned documents that are
     /// then wholly unused.
     void KullanimlariBirak(const TMRPSipBaseData& talep);
+    /// Drops the entries of the requirements, in order of their identities, from the item's documents, which count
+    /// them: no later requirement can take them back.
+    void forgetUses(std::string_view stokKodu, std::string_view yapKod, std::span<const DemandIdentity> kimlikler);
     /// Frees the item's documents, once nothing is to read them again.
     void Birak(std::string_view stokKodu, std::string_view yapKod);
     /// Adds the document to its item's list; among planned documents the list is kept in order of their sort date.
@@ -37,6 +42,10 @@ public:
     TSonucMRPProcessBaseData* AnahtarlaBul(std::string_view stokKodu, std::string_view yapKod,
                                            const std::string& anahtar) const;
     TSonucMRPProcessBaseData* NoIleBul(std::string_view stokKodu, std::string_view yapKod, std::int32_t no) const;
+    void eachDocument(auto&& visit) const {
+        for (const auto& [key, documents] : items_)
+            for (const auto& belge : documents) visit(std::as_const(*belge));
+    }
 
     std::int32_t Toplam = 0;                 ///< Every document added.
     std::int32_t Anahtarli = 0;              ///< Those with a key: the existing ones.

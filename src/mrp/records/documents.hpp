@@ -45,6 +45,8 @@ public:
     void KullanimEkle(const TMRPSipBaseData& talep, const TKullanimData& kullanim);
     /// Gives back the requirement's first entry, if it has one.
     void KullanimSil(const TMRPSipBaseData& talep);
+    /// Whether no requirement ever took of it, or took of it still.
+    bool unused() const { return Kullanimlar.empty() && keptUses == 0; }
 
     Code StokKodu;
     Code YapKod;
@@ -54,6 +56,8 @@ public:
     double Teslim = 0;     ///< Produced or delivered.
     /// Under the identity of the requirement that took the quantity.
     std::vector<std::pair<DemandIdentity, TKullanimData>> Kullanimlar;
+    /// Entries of requirements that no later one can take back, dropped from Kullanimlar as nothing looks them up.
+    std::uint32_t keptUses = 0;
     Code TepeSipNo = noCustomerOrder; ///< The customer order it was made for.
     std::int32_t TepeSipKont = 0;
     /// A bit for each booking's identity, by its remainder: a requirement whose bit is clear has none here, which a
