@@ -193,6 +193,40 @@ TEST_F(EmbeddedLedger, ATemporaryTableEndsWithItsConnection) {
     EXPECT_THROW(connection_->execute("SELECT * FROM #COPY"), db::Error);
 }
 
+/// A query of the identity just made alone, as a procedure that adds a row answers its number, is answered from what
+/// the interpreter holds: the same column, value, failure and count as a query that SQLite steps, and no step.
+TEST_F(EmbeddedLedger, TheIdentityJustMadeIsReadWithoutAStatement) {
+    const auto described = [&](const std::string& batch) {
+        std::vector<std::string> lines;
+        try {
+            for (const auto& set : connection_->execute("BEGIN TRAN " + batch + " ROLLBACK").sets) {
+                lines.push_back(test::columnsText(set.columns()));
+                for (const auto& column : set.columns()) lines.push_back(column.nullable ? "NULL" : "NOT NULL");
+                std::ranges::copy(test::rowTexts(set), std::back_inserter(lines));
+            }
+        } catch (const db::Error& error) {
+            lines.emplace_back(error.what());
+            connection_->execute("IF @@TRANCOUNT > 0 ROLLBACK");
+        }
+        return lines;
+    };
+    connection_->execute("CREATE PROCEDURE ADD_MOVE AS INSERT MOVE VALUES (2, 'P', 'A', 0, 1) "
+                         "SELECT CAST(SCOPE_IDENTITY() AS INT) NO");
+    for (const std::string query :
+         {"SELECT SCOPE_IDENTITY()", "SELECT @@IDENTITY AS NO", "SELECT CAST(SCOPE_IDENTITY() AS INT) INCKEYNO",
+          "SELECT CONVERT(BIGINT, @@IDENTITY) NO", "SELECT NO = CAST(@@IDENTITY AS SMALLINT)",
+          "SELECT CAST(SCOPE_IDENTITY() AS TINYINT)"})
+        for (const std::string before : {"", "INSERT MOVE VALUES (2, 'B', 'A', 0, 1) ", "EXEC ADD_MOVE ",
+                                         "SET ROWCOUNT 1 INSERT MOVE VALUES (2, 'B', 'A', 0, 1) "}) {
+            EXPECT_THAT(
+                described(before + query + " SELECT @@ROWCOUNT"),
+                testing::ElementsAreArray(described(before + query + " FROM (SELECT 1 AS ONE) AS O SELECT @@ROWCOUNT")))
+                << before + query;
+        }
+    connection_->execute("SET ROWCOUNT 0");
+    EXPECT_EQ(stepsOf("SELECT CAST(SCOPE_IDENTITY() AS INT) NO"), 0);
+}
+
 /// The most that the process has held in memory since the last reset, in bytes.
 std::int64_t peakResident() {
     std::ifstream status{"/proc/self/status"};
