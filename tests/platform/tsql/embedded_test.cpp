@@ -153,6 +153,50 @@ TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {
     EXPECT_THROW(answer(insert), db::Error);
 }
 
+/// While the session holds a file's write transaction no other can change its schema, so its plans read the schema's
+/// version once; what the session defines meanwhile, in each way, is seen by the next statement, and what another
+/// defines once the transaction is over.
+TEST_F(EmbeddedLedger, PlansFollowDefinitionsWithinAWriteTransaction) {
+    connect({.folder = folder_.path()})->execute("CREATE DATABASE OTHER");
+    const auto other = connect({.folder = folder_.path(), .database = "TEST"});
+    const auto answer = [&](const std::string& batch) {
+        return test::rowTexts(connection_->execute(batch).sets.at(0));
+    };
+    const auto versionReads = [&](const std::string& batch) {
+        int reads = 0;
+        const StepCountScope count{
+            [&](std::string_view sql, std::int64_t) { reads += contains(sql, "schema_version"); }};
+        connection_->execute(batch);
+        return reads;
+    };
+    const std::string read = "SELECT * FROM BALANCE WHERE CODE = 'C10001'";
+    connection_->execute("BEGIN TRAN UPDATE BALANCE SET TOTAL = 2 WHERE CODE = 'C10001'");
+    answer(read);
+    EXPECT_EQ(versionReads(read + " " + read), 0);
+
+    connection_->execute("ALTER TABLE BALANCE ADD SEEN INT NOT NULL DEFAULT 5");
+    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 5"));
+    // A constraint rewrites the table's definition in SQLite's schema.
+    connection_->execute("ALTER TABLE BALANCE ADD CONSTRAINT SMALL CHECK (SEEN < 10)");
+    EXPECT_THROW(connection_->execute("UPDATE BALANCE SET SEEN = 10 WHERE CODE = 'C10001'"), db::Error);
+    connection_->execute("ALTER TABLE BALANCE NOCHECK CONSTRAINT SMALL");
+    connection_->execute("UPDATE BALANCE SET SEEN = 10 WHERE CODE = 'C10001'");
+    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 10"));
+    connection_->execute("CREATE TABLE #KEPT (A INT) INSERT #KEPT VALUES (1)");
+    EXPECT_THAT(answer("SELECT * FROM #KEPT"), testing::ElementsAre("1"));
+    connection_->execute("ALTER TABLE #KEPT ADD B INT NOT NULL DEFAULT 2");
+    EXPECT_THAT(answer("SELECT * FROM #KEPT"), testing::ElementsAre("1 | 2"));
+    connection_->execute("CREATE TABLE OTHER.dbo.FAR (A INT)");
+    EXPECT_THAT(answer("SELECT COUNT(*) FROM OTHER.dbo.FAR"), testing::ElementsAre("0"));
+    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 10"));
+    connection_->execute("COMMIT");
+
+    other->execute("ALTER TABLE BALANCE ADD LATER INT NOT NULL DEFAULT 7");
+    connection_->execute("BEGIN TRAN UPDATE BALANCE SET TOTAL = 3 WHERE CODE = 'C10001'");
+    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 3.0 | 10 | 7"));
+    connection_->execute("COMMIT");
+}
+
 /// A query read forwards steps only as far as its packets go, so that a result of any size holds one; the same query,
 /// and writes to other tables, may run while its rows come.
 TEST_F(EmbeddedLedger, AStreamedQueryStepsAPacketAtATime) {
