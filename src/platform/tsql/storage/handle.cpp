@@ -63,11 +63,12 @@ std::int64_t Handle::schemaVersion(std::string_view database) {
         entry = versions_.try_emplace(&found, *this, fmt::format("PRAGMA {}.schema_version", found.usual.quoted)).first;
     auto& known = entry->second;
     const VersionMark mark{transactionEnds_, databases_.schemaChanges(), databases_.layout(), rollbackCount()};
+    // A mark is kept only from a read within a write transaction, which goes on for as long as no transaction ends.
+    if (known.mark == mark) return known.version;
+
     const auto& attachment = found.current();
     const bool writing =
         attachment.attached && sqlite3_txn_state(native(), attachment.name.c_str()) == SQLITE_TXN_WRITE;
-    if (writing && known.mark == mark) return known.version;
-
     const auto reset = known.query.resetOnExit();
     known.query.step();
     known.version = known.query.integer(0);
