@@ -153,6 +153,50 @@ TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {
     EXPECT_THROW(answer(insert), db::Error);
 }
 
+/// While the session holds a file's write transaction no other can change its schema, so its plans read the schema's
+/// version once; what the session defines meanwhile, in each way, is seen by the next statement, and what another
+/// defines once the transaction is over.
+TEST_F(EmbeddedLedger, PlansFollowDefinitionsWithinAWriteTransaction) {
+    connect({.folder = folder_.path()})->execute("CREATE DATABASE OTHER");
+    const auto other = connect({.folder = folder_.path(), .database = "TEST"});
+    const auto answer = [&](const std::string& batch) {
+        return test::rowTexts(connection_->execute(batch).sets.at(0));
+    };
+    const auto versionReads = [&](const std::string& batch) {
+        int reads = 0;
+        const StepCountScope count{
+            [&](std::string_view sql, std::int64_t) { reads += contains(sql, "schema_version"); }};
+        connection_->execute(batch);
+        return reads;
+    };
+    const std::string read = "SELECT * FROM BALANCE WHERE CODE = 'C10001'";
+    connection_->execute("BEGIN TRAN UPDATE BALANCE SET TOTAL = 2 WHERE CODE = 'C10001'");
+    answer(read);
+    EXPECT_EQ(versionReads(read + " " + read), 0);
+
+    connection_->execute("ALTER TABLE BALANCE ADD SEEN INT NOT NULL DEFAULT 5");
+    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 5"));
+    // A constraint rewrites the table's definition in SQLite's schema.
+    connection_->execute("ALTER TABLE BALANCE ADD CONSTRAINT SMALL CHECK (SEEN < 10)");
+    EXPECT_THROW(connection_->execute("UPDATE BALANCE SET SEEN = 10 WHERE CODE = 'C10001'"), db::Error);
+    connection_->execute("ALTER TABLE BALANCE NOCHECK CONSTRAINT SMALL");
+    connection_->execute("UPDATE BALANCE SET SEEN = 10 WHERE CODE = 'C10001'");
+    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 10"));
+    connection_->execute("CREATE TABLE #KEPT (A INT) INSERT #KEPT VALUES (1)");
+    EXPECT_THAT(answer("SELECT * FROM #KEPT"), testing::ElementsAre("1"));
+    connection_->execute("ALTER TABLE #KEPT ADD B INT NOT NULL DEFAULT 2");
+    EXPECT_THAT(answer("SELECT * FROM #KEPT"), testing::ElementsAre("1 | 2"));
+    connection_->execute("CREATE TABLE OTHER.dbo.FAR (A INT)");
+    EXPECT_THAT(answer("SELECT COUNT(*) FROM OTHER.dbo.FAR"), testing::ElementsAre("0"));
+    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 10"));
+    connection_->execute("COMMIT");
+
+    other->execute("ALTER TABLE BALANCE ADD LATER INT NOT NULL DEFAULT 7");
+    connection_->execute("BEGIN TRAN UPDATE BALANCE SET TOTAL = 3 WHERE CODE = 'C10001'");
+    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 3.0 | 10 | 7"));
+    connection_->execute("COMMIT");
+}
+
 /// A query read forwards steps only as far as its packets go, so that a result of any size holds one; the same query,
 /// and writes to other tables, may run while its rows come.
 TEST_F(EmbeddedLedger, AStreamedQueryStepsAPacketAtATime) {
@@ -191,6 +235,40 @@ TEST_F(EmbeddedLedger, ATemporaryTableEndsWithItsConnection) {
     connection_->execute("CREATE TABLE #MINE (A INT)");
     for (int round = 0; round < 2; ++round) connect(options_)->execute("SELECT * INTO #COPY FROM #MINE");
     EXPECT_THROW(connection_->execute("SELECT * FROM #COPY"), db::Error);
+}
+
+/// A query of the identity just made alone, as a procedure that adds a row answers its number, is answered from what
+/// the interpreter holds: the same column, value, failure and count as a query that SQLite steps, and no step.
+TEST_F(EmbeddedLedger, TheIdentityJustMadeIsReadWithoutAStatement) {
+    const auto described = [&](const std::string& batch) {
+        std::vector<std::string> lines;
+        try {
+            for (const auto& set : connection_->execute("BEGIN TRAN " + batch + " ROLLBACK").sets) {
+                lines.push_back(test::columnsText(set.columns()));
+                for (const auto& column : set.columns()) lines.push_back(column.nullable ? "NULL" : "NOT NULL");
+                std::ranges::copy(test::rowTexts(set), std::back_inserter(lines));
+            }
+        } catch (const db::Error& error) {
+            lines.emplace_back(error.what());
+            connection_->execute("IF @@TRANCOUNT > 0 ROLLBACK");
+        }
+        return lines;
+    };
+    connection_->execute("CREATE PROCEDURE ADD_MOVE AS INSERT MOVE VALUES (2, 'P', 'A', 0, 1) "
+                         "SELECT CAST(SCOPE_IDENTITY() AS INT) NO");
+    for (const std::string query :
+         {"SELECT SCOPE_IDENTITY()", "SELECT @@IDENTITY AS NO", "SELECT CAST(SCOPE_IDENTITY() AS INT) INCKEYNO",
+          "SELECT CONVERT(BIGINT, @@IDENTITY) NO", "SELECT NO = CAST(@@IDENTITY AS SMALLINT)",
+          "SELECT CAST(SCOPE_IDENTITY() AS TINYINT)"})
+        for (const std::string before : {"", "INSERT MOVE VALUES (2, 'B', 'A', 0, 1) ", "EXEC ADD_MOVE ",
+                                         "SET ROWCOUNT 1 INSERT MOVE VALUES (2, 'B', 'A', 0, 1) "}) {
+            EXPECT_THAT(
+                described(before + query + " SELECT @@ROWCOUNT"),
+                testing::ElementsAreArray(described(before + query + " FROM (SELECT 1 AS ONE) AS O SELECT @@ROWCOUNT")))
+                << before + query;
+        }
+    connection_->execute("SET ROWCOUNT 0");
+    EXPECT_EQ(stepsOf("SELECT CAST(SCOPE_IDENTITY() AS INT) NO"), 0);
 }
 
 /// The most that the process has held in memory since the last reset, in bytes.

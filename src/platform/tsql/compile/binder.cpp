@@ -80,6 +80,17 @@ void Binder::setResultTypes(const std::vector<BoundColumn>& columns) {
 }
 
 Plan Binder::plan(const ast::Query& statement) {
+    auto held = heldIdentity(statement);
+    if (!held) return planRows(statement);
+    // Bound as ever, for the column's name, type and nullability, but left unprepared.
+    typing_ = Typing::exact;
+    setResultColumns(query(statement));
+    plan_.inputs = {std::move(*held)};
+    plan_.scratch.resize(1);
+    return std::move(plan_);
+}
+
+Plan Binder::planRows(const ast::Query& statement) {
     const auto* first = std::get_if<ast::Select>(&statement.terms.front());
     plan_.assignsVariables = first && std::holds_alternative<ast::VariableAssignment>(first->items.front().node);
     if (plan_.assignsVariables) return finish(query(statement).sql());
@@ -88,9 +99,40 @@ Plan Binder::plan(const ast::Query& statement) {
     return finishQuery(query(statement));
 }
 
+/// Of SELECT SCOPE_IDENTITY() or @@IDENTITY alone, perhaps cast to a whole number, as a procedure answers the row it
+/// made: the interpreter holds the value, so SQLite need not step a statement for it.
+std::optional<Input> Binder::heldIdentity(const ast::Query& statement) {
+    const auto* select = statement.terms.size() == 1 ? std::get_if<ast::Select>(&statement.terms.front()) : nullptr;
+    if (!select || !statement.with.tables.empty() || !statement.orderBy.empty() || statement.offset ||
+        statement.forXml || select->distinct || select->top || select->items.size() != 1 || select->into ||
+        !select->from.empty() || select->where || !select->groupBy.empty() || select->having)
+        return {};
+    const auto* item = std::get_if<ast::SelectedValue>(&select->items.front().node);
+    if (!item || !item->value.collation.empty()) return {};
+    const auto* value = &item->value;
+    const auto* cast = std::get_if<ast::Cast>(&value->node);
+    if (cast) {
+        if (cast->style || cast->orNull || cast->parses || !cast->operand->collation.empty()) return {};
+        value = cast->operand.get();
+    }
+    const auto* call = std::get_if<ast::Call>(&value->node);
+    const auto* variable = std::get_if<ast::SystemVariable>(&value->node);
+    const bool isIdentity =
+        (call && call->function.schema.empty() && call->function.name == "SCOPE_IDENTITY" && call->arguments.empty()) ||
+        (variable && variable->name == "@@IDENTITY");
+    if (!isIdentity) return {};
+    auto input = systemInput(*value);
+    if (!cast) return input;
+    const auto type = resolveType(cast->type, context_.home, TypeUse::cast).type;
+    if (!type.isInteger()) return {};
+    input->target = type;
+    input->conversion = Conversion::cast;
+    return input;
+}
+
 Plan Binder::planCursor(const ast::Query& query, bool readOnly, ObjectPtr& table) {
     if (!readOnly && query.terms.size() == 1) rowIdsOf_ = std::get_if<ast::Select>(&query.terms.front());
-    auto result = plan(query);
+    auto result = planRows(query);
     table = std::move(rowIdTable_);
     if (!table) return result;
     result.types.pop_back();
@@ -100,13 +142,17 @@ Plan Binder::planCursor(const ast::Query& query, bool readOnly, ObjectPtr& table
 }
 
 Plan Binder::finishQuery(const Selection& selection) {
+    setResultColumns(selection);
+    return finish(selection.sql());
+}
+
+void Binder::setResultColumns(const Selection& selection) {
     std::vector<db::Column> columns;
     columns.reserve(selection.columns.size());
     for (const auto& column : selection.columns)
         columns.push_back(toColumn(column.name, column.value.type, column.nullable, column.isIdentity()));
     plan_.columns = std::make_shared<const db::Columns>(std::move(columns));
     setResultTypes(selection.columns);
-    return finish(selection.sql());
 }
 
 Plan Binder::plan(const ast::Expression& expression) {

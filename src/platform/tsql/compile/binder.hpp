@@ -30,6 +30,7 @@ public:
         plan_.checkedFor = context_.denials;
     }
 
+    /// Without a statement for a query that gives one row of its only input.
     Plan plan(const ast::Query& query);
     /// A cursor's. One of a table's rows alone, neither grouped nor DISTINCT, can write through WHERE CURRENT OF,
     /// unless it is read-only: its `families` have the id of each row last, which its `types` and `columns` lack, and
@@ -136,6 +137,10 @@ private:
     Plan finish(const std::string& sql);
     /// Of a statement whose rows are a result.
     Plan finishQuery(const Selection& selection);
+    void setResultColumns(const Selection& selection);
+    Plan planRows(const ast::Query& query);
+    /// The value of a query that only gives the identity just made, which needs no statement.
+    std::optional<Input> heldIdentity(const ast::Query& query);
     void setResultTypes(const std::vector<BoundColumn>& columns);
     Catalogue* consult(Catalogue* catalogue);
     void addRow(const Object& table);

@@ -176,6 +176,12 @@ void Interpreter::perform(const ast::Query& query, const ast::Statement& stateme
     if (const auto& table = intoOf(query)) return selectInto(*table, query);
 
     const auto plan = planned(frame_->program.plans(statement), [&] { return binder().plan(query); });
+    if (!plan->statement) {
+        // A query of no table gives one row, which no SET ROWCOUNT cuts.
+        std::vector<db::Value> cells{valueOf(plan->inputs.front())};
+        state_.rowCount = 1;
+        return giveResult(*plan, std::move(cells));
+    }
     auto& rows = prepared(*plan);
     const auto done = rows.resetOnExit();
     const auto limit = state_.options.rowLimit > 0 ? state_.options.rowLimit : INT64_MAX;

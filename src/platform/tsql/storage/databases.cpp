@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 
 namespace talvoren::tsql {
 namespace {
@@ -47,6 +48,37 @@ const char* writtenSchema(int action, const char* first, const char* second, con
     case SQLITE_ALTER_TABLE: return first;
     case SQLITE_PRAGMA: return second && sameText(first, "user_version") ? schema : nullptr;
     default: return nullptr;
+    }
+}
+
+bool isSchemaTable(const char* table) {
+    constexpr std::array names{"sqlite_master", "sqlite_schema", "sqlite_temp_master", "sqlite_temp_schema"};
+    return table && std::ranges::any_of(names, [&](const char* name) { return sameText(table, name); });
+}
+
+/// Whether a statement may change the schema of a file, from the arguments of SQLite's authorizer: any definition
+/// outside the handle's own tempdb ("main" and "temp"), a write to the schema table, a pragma that sets the version or
+/// lets the table be written, and attaching or detaching.
+bool changesSchema(int action, const char* first, const char* second, const char* schema) {
+    switch (action) {
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE: return isSchemaTable(first);
+    case SQLITE_PRAGMA: return second && (sameText(first, "schema_version") || sameText(first, "writable_schema"));
+    case SQLITE_ATTACH:
+    case SQLITE_DETACH: return true;
+    case SQLITE_ALTER_TABLE: return !sameText(first, "main") && !sameText(first, "temp");
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_VTABLE: return !schema || (!sameText(schema, "main") && !sameText(schema, "temp"));
+    default: return false;
     }
 }
 
@@ -263,7 +295,7 @@ Databases::Prepared Databases::prepare(const std::string& sql) {
         if (database.redirected) routed = withSchemaRenamed(routed, database.usual.quoted, database.spare.quoted);
     }
     prepared.written.reserve(databases_.size());
-    const ScopedValue collecting{written_, &prepared.written};
+    const ScopedValue collecting{preparing_, &prepared};
     prepared.statement = prepareDirectly(handle_, routed);
     return prepared;
 }
@@ -271,12 +303,18 @@ Databases::Prepared Databases::prepare(const std::string& sql) {
 int Databases::noteWrite(void* self, int action, const char* first, const char* second, const char* schema,
                          const char*) {
     auto& databases = *static_cast<Databases*>(self);
-    auto* written = databases.written_;
-    const auto* name = written ? writtenSchema(action, first, second, schema) : nullptr;
+    auto* prepared = databases.preparing_;
+    // A statement that sqlite3_exec prepares runs at once.
+    if (changesSchema(action, first, second, schema)) {
+        databases.noteSchemaChange();
+        if (prepared) prepared->changesSchema = true;
+    }
+    const auto* name = prepared ? writtenSchema(action, first, second, schema) : nullptr;
     if (!name) return SQLITE_OK;
+    auto& written = prepared->written;
     for (auto& database : databases.databases_)
-        if (database.current().name == name && std::ranges::count(*written, &database) == 0)
-            written->push_back(&database);
+        if (database.current().name == name && std::ranges::count(written, &database) == 0)
+            written.push_back(&database);
     return SQLITE_OK;
 }
 

@@ -75,10 +75,15 @@ public:
         SqliteStatement statement;
         std::vector<Database*> used;
         std::vector<Database*> written;
+        /// It defines, attaches or detaches, and counts a change of the schema each time that it runs.
+        bool changesSchema = false;
     };
     Prepared prepare(const std::string& sql);
     /// Changes when statements must be prepared anew, because a file goes by another name.
     std::uint64_t layout() const { return layout_; }
+    /// Rises with every statement prepared or run that may change a file's schema, or the files attached.
+    std::uint64_t schemaChanges() const { return schemaChanges_; }
+    void noteSchemaChange() { ++schemaChanges_; }
 
 private:
     static int noteWrite(void* self, int action, const char* first, const char* second, const char* schema,
@@ -94,8 +99,9 @@ private:
     std::list<Database> databases_;
     std::uint64_t uses_ = 0;
     std::uint64_t layout_ = 0;
-    /// Of the statement being prepared; it has room for all databases.
-    std::vector<Database*>* written_ = nullptr;
+    std::uint64_t schemaChanges_ = 0;
+    /// The statement being prepared; its `written` has room for all databases.
+    Prepared* preparing_ = nullptr;
 };
 
 } // namespace talvoren::tsql

@@ -23,7 +23,15 @@ Handle::Handle(std::filesystem::path folder, std::int64_t sizeLimit)
     : sqlite_{openTempdb()},
       functions_{native()},
       databases_{native(), std::move(folder), sizeLimit},
-      transactions_{native(), databases_} {}
+      transactions_{native(), databases_} {
+    sqlite3_commit_hook(native(), countEnd, this);
+    sqlite3_rollback_hook(native(), [](void* self) { countEnd(self); }, this);
+}
+
+int Handle::countEnd(void* self) {
+    ++static_cast<Handle*>(self)->transactionEnds_;
+    return 0;
+}
 
 const std::string& Handle::schema(std::string_view database) {
     auto& found = databases_.find(database);
@@ -49,15 +57,23 @@ void Handle::defineFunction(const std::string& name, std::function<db::Value(con
 }
 
 std::int64_t Handle::schemaVersion(std::string_view database) {
-    const auto& found = databases_.find(database);
-    auto entry = versionQueries_.find(&found);
-    if (entry == versionQueries_.end())
-        entry = versionQueries_.try_emplace(&found, *this, fmt::format("PRAGMA {}.schema_version", found.usual.quoted))
-                    .first;
-    auto& query = entry->second;
-    const auto reset = query.resetOnExit();
-    query.step();
-    return query.integer(0);
+    auto& found = databases_.find(database);
+    auto entry = versions_.find(&found);
+    if (entry == versions_.end())
+        entry = versions_.try_emplace(&found, *this, fmt::format("PRAGMA {}.schema_version", found.usual.quoted)).first;
+    auto& known = entry->second;
+    const VersionMark mark{transactionEnds_, databases_.schemaChanges(), databases_.layout(), rollbackCount()};
+    // A mark is kept only from a read within a write transaction, which goes on for as long as no transaction ends.
+    if (known.mark == mark) return known.version;
+
+    const auto& attachment = found.current();
+    const bool writing =
+        attachment.attached && sqlite3_txn_state(native(), attachment.name.c_str()) == SQLITE_TXN_WRITE;
+    const auto reset = known.query.resetOnExit();
+    known.query.step();
+    known.version = known.query.integer(0);
+    known.mark = writing ? std::optional{mark} : std::nullopt;
+    return known.version;
 }
 
 Transactions::Id Handle::open(Transactions::Kind kind, std::string_view database) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace talvoren::tsql {
 
@@ -47,7 +48,8 @@ public:
 
     /// Rises with every rollback, whole or in part: what was cached of the catalogue may have been undone.
     std::uint64_t rollbackCount() const { return transactions_.rollbackCount(); }
-    /// Changes whenever the database's tables, indexes or views do, in any process. Cheap within a transaction.
+    /// Changes whenever the database's tables, indexes or views do, in any process. Cheap within a transaction, and
+    /// not read again while the handle holds the file's write transaction and has changed no schema since.
     std::int64_t schemaVersion(std::string_view database);
 
 private:
@@ -55,6 +57,7 @@ private:
     friend class Statement;
     friend class WriteScope;
 
+    static int countEnd(void* self);
     /// Opens a level with the database's write lock, if it is given one.
     Transactions::Id open(Transactions::Kind kind, std::string_view database);
 
@@ -64,7 +67,25 @@ private:
     Transactions transactions_;
     Access access_;
     int lastLink_ = 0;
-    std::map<const Database*, Statement> versionQueries_;
+    /// Rises as SQLite ends a transaction, by commit or rollback.
+    std::uint64_t transactionEnds_ = 0;
+    /// What the handle had done when it read a version within a write transaction; nothing else can change the file's
+    /// schema while it holds that transaction.
+    struct VersionMark {
+        std::uint64_t transactionEnds = 0;
+        std::uint64_t schemaChanges = 0;
+        std::uint64_t layout = 0;
+        std::uint64_t rollbacks = 0;
+        bool operator==(const VersionMark&) const = default;
+    };
+    struct KnownVersion {
+        KnownVersion(Handle& handle, std::string sql) : query{handle, std::move(sql)} {}
+
+        Statement query;
+        std::int64_t version = 0;
+        std::optional<VersionMark> mark;
+    };
+    std::map<const Database*, KnownVersion> versions_;
 
 public:
     std::unique_ptr<HandleState> state;

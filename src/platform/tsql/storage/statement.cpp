@@ -123,6 +123,7 @@ void Statement::prepare() {
         written_ = std::move(prepared.written);
     statement_ = std::move(prepared.statement);
     used_ = std::move(prepared.used);
+    changesSchema_ = changesSchema_ || prepared.changesSchema;
     layout_ = handle_.databases_.layout();
 }
 
@@ -137,6 +138,7 @@ void Statement::start() {
     for (auto* database : written_) databases.lockForWriting(*database, handle_.access_);
     for (auto* database : used_) databases.attach(*database);
     if (layout_ != databases.layout()) prepare();
+    if (changesSchema_) databases.noteSchemaChange();
     if (planTrace) explain(handle_.native(), statement_.get());
     if (stepCount) takeSteps();
     abandon.dismiss();

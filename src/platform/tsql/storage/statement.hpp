@@ -63,6 +63,7 @@ private:
     std::vector<Database*> used_;
     std::vector<Database*> written_;
     std::uint64_t layout_ = 0;
+    bool changesSchema_ = false;
     bool running_ = false;
 };
 

@@ -264,10 +264,12 @@ db::Value toNumber(const db::Value& value, SqlType from, SqlType to) {
         if (to.family() == Family::decimal) return fitDecimal(parsedDecimal(*text, from, to), to);
         return fitNumber(parsedNumber(*text, from, to), to);
     }
-    if (from.family() == Family::decimal || from.isInteger()) {
+    // Exactly, unless it becomes a float or a bit, which the double below serves.
+    const bool exact = to.family() == Family::decimal || (to.isInteger() && to.kind != TypeKind::bit);
+    if (exact && (from.family() == Family::decimal || from.isInteger())) {
         const auto number = decimalOf(value, from.scale);
         if (to.family() == Family::decimal) return fitDecimal(number, to);
-        if (to.isInteger() && to.kind != TypeKind::bit) return wholeOf(number, from, to);
+        return wholeOf(number, from, to);
     }
 
     const auto* date = std::get_if<DateTime>(&value);
