@@ -153,6 +153,9 @@ void TOrderDetailMGPEngine::prepareReach() {
             item.lead = std::max(item.lead, GenelStokMotoru->Guncel->TedarikSuresi);
         // An item that the recipes explode but no configuration of it is known could be of any lead time.
         if (!known && Reach.hasChildren(code)) reachKnown = false;
+        // A lead time by batches grows with the quantity, and a demand may ask more than the plan's lines through
+        // the recipes give: a fixed scrap or a fixed quantity is added whatever the parent makes.
+        if (item.made && item.batch > 0) reachKnown = false;
         Reach.setItem(code, item);
     }
     reachKnown = reachKnown && Reach.prepare();
