@@ -4,21 +4,9 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @missing INT, @entries INT, @deliveries INT
 
-    -- An update that sets none of the columns read here, by KVF_SONGIRIS or by the view TESLIMATLAR, as the stock cost
-    -- run's of the costs alone, changes no total, last entry price or delivery. An insert sets every column; a delete
-    -- sets none but must still count, and is known by its empty inserted. F_YEDEK5 is the touch by which the stock
-    -- rebuild has deleted totals made anew.
-    IF NOT (UPDATE(STOK_KODU) OR UPDATE(SUBE_KODU) OR UPDATE(DEPO_KODU) OR UPDATE(YAPKOD) OR UPDATE(STHAR_GCKOD)
-            OR UPDATE(STHAR_HTUR) OR UPDATE(STHAR_GCMIK) OR UPDATE(STHAR_NF) OR UPDATE(EXPORTMIK)
-            OR UPDATE(STHAR_TARIH) OR UPDATE(C_YEDEK6) OR UPDATE(STHAR_BF)
-            OR UPDATE(STHAR_SIPNUM) OR UPDATE(STRA_SIPKONT) OR UPDATE(STHAR_ACIKLAMA) OR UPDATE(STHAR_FTIRSIP)
-            OR UPDATE(STHAR_MALFISK) OR UPDATE(L_YEDEK9) OR UPDATE(STHAR_GCMIK2) OR UPDATE(KKMALF)
-            OR UPDATE(F_YEDEK5))
-       AND EXISTS (SELECT * FROM inserted)
-        RETURN
-
-    -- Documents write their lines one by one, and one new row needs no grouping.
-    IF (SELECT COUNT(*) FROM inserted) = 1 AND NOT EXISTS (SELECT * FROM deleted)
+    -- Documents write their lines one by one, and one new row needs no grouping; as an insert sets every column, it
+    -- needs no look at the columns set either.
+    IF NOT EXISTS (SELECT * FROM deleted) AND (SELECT COUNT(*) FROM inserted) = 1
     BEGIN
         DECLARE @item VARCHAR(35), @branch SMALLINT, @warehouse SMALLINT, @variant VARCHAR(15),
                 @quantity DECIMAL(28, 8), @amount DECIMAL(28, 4), @inTransit DECIMAL(28, 8)
@@ -38,9 +26,25 @@ BEGIN
                                  YOLMIK = YOLMIK - @inTransit
             WHERE STOK_KODU = @item AND SUBE_KODU = @branch AND DEPO_KODU IN (0, @warehouse) AND YAPANAHTARI = @variant
         SET @missing = CASE WHEN @warehouse = 0 THEN 1 ELSE 2 END - @@ROWCOUNT
+        -- The usual line, an issue of no order from totals that exist, is done.
+        IF @missing = 0 AND @entries = 0 AND @deliveries = 0
+            RETURN
     END
     ELSE
     BEGIN
+        -- An update that sets none of the columns read here, by KVF_SONGIRIS or by the view TESLIMATLAR, as the stock
+        -- cost run's of the costs alone, changes no total, last entry price or delivery. A delete sets none but must
+        -- still count, and is known by its empty inserted. F_YEDEK5 is the touch by which the stock rebuild has
+        -- deleted totals made anew.
+        IF NOT (UPDATE(STOK_KODU) OR UPDATE(SUBE_KODU) OR UPDATE(DEPO_KODU) OR UPDATE(YAPKOD) OR UPDATE(STHAR_GCKOD)
+                OR UPDATE(STHAR_HTUR) OR UPDATE(STHAR_GCMIK) OR UPDATE(STHAR_NF) OR UPDATE(EXPORTMIK)
+                OR UPDATE(STHAR_TARIH) OR UPDATE(C_YEDEK6) OR UPDATE(STHAR_BF)
+                OR UPDATE(STHAR_SIPNUM) OR UPDATE(STRA_SIPKONT) OR UPDATE(STHAR_ACIKLAMA) OR UPDATE(STHAR_FTIRSIP)
+                OR UPDATE(STHAR_MALFISK) OR UPDATE(L_YEDEK9) OR UPDATE(STHAR_GCMIK2) OR UPDATE(KKMALF)
+                OR UPDATE(F_YEDEK5))
+           AND EXISTS (SELECT * FROM inserted)
+            RETURN
+
         UPDATE P SET TOP_GIRIS_MIK = TOP_GIRIS_MIK + T.GIRIS, TOP_CIKIS_MIK = TOP_CIKIS_MIK + T.CIKIS,
                      TOP_GIRIS_TUT = TOP_GIRIS_TUT + T.GIRIS_TUT, TOP_CIKIS_TUT = TOP_CIKIS_TUT + T.CIKIS_TUT,
                      YOLMIK = YOLMIK + T.YOLDA

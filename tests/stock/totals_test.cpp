@@ -1,3 +1,4 @@
+#include "platform/tsql/embedded.hpp"
 #include "stock/balances/balance.hpp"
 #include "stock/balances/rebuild.hpp"
 #include "stock_fixture.hpp"
@@ -44,6 +45,25 @@ TEST_F(KeptTotals, FollowEveryWriteInTheWarehouseAndInTheBranch) {
     demo.execute("UPDATE STHAR SET DEPO_KODU = 2, STHAR_GCMIK = 2 WHERE STHAR_GCKOD = 'C' "
                  "DELETE FROM STHAR WHERE STHAR_GCMIK = 10");
     EXPECT_THAT(totals(columns), ElementsAre("0|4|19|2|18|1|4", "1|0|7|0|0|0|0", "2|4|12|2|18|1|4"));
+}
+
+// A document writes its lines one by one, most of them issues of no order from totals that exist: such a line must not
+// pay for what only grouped writes, updates and first movements need.
+TEST_F(KeptTotals, AddAnIssueOfOneLineInFewStatements) {
+    move("01-10", "GJ", 10, 5, "DEPO_KODU = 1");
+    // The first of them plans the trigger's statements, which reads the catalogue.
+    move("01-11", "CJ", 1, 9, "DEPO_KODU = 1");
+    std::vector<std::string> statements;
+    {
+        const tsql::StepCountScope count{[&](std::string_view statement, std::int64_t /*steps*/) {
+            if (!statement.starts_with("PRAGMA")) statements.emplace_back(statement);
+        }};
+        move("01-20", "CJ", 3, 9, "DEPO_KODU = 1");
+    }
+    // The insert, and of its trigger the test for one new row, its reading, its choice of direction, its update, the
+    // count of the totals that it found and the test that nothing more is due.
+    EXPECT_LE(statements.size(), 7U) << testing::PrintToString(statements);
+    EXPECT_THAT(totals("TOP_GIRIS_MIK, TOP_CIKIS_MIK, TOP_CIKIS_TUT"), ElementsAre("0|10|4|36", "1|10|4|36"));
 }
 
 /// An update of movements, and what the stock totals (item, branch, warehouse, variant, entries, their amount, exits,

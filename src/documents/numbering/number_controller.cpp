@@ -3,6 +3,7 @@
 #include "core/session/environment.hpp"
 #include "documents/model/keys.hpp"
 #include "platform/base/scope.hpp"
+#include "platform/db/connection.hpp"
 
 #include <fmt/core.h>
 
@@ -89,6 +90,12 @@ bool TDocNumberController::IsReserved() {
     if (Fonksiyon.empty() || Numara.empty()) RaiseWarning("Document info not assigned.");
     return Query.OpenSQL(
         sql("SELECT * FROM TBLDOCNUMBER {} WHERE FONKSIYON={} AND NUMARA = {}", NoLockHint(), Fonksiyon, Numara));
+}
+
+void TDocNumberController::releaseWithDocument() {
+    if (!Rezerve) return;
+    const auto connection = Query.Connection();
+    if (connection && connection->joinsTransaction()) deleteOwnReservations();
 }
 
 std::string TDocNumberController::prefixOf(std::string_view number) {

@@ -5,7 +5,8 @@
 namespace talvoren {
 
 /// Gives sessions that number at the same time different numbers, by reserving each in TBLDOCNUMBER. A reservation
-/// lasts until the session asks for the next number or the controller ends, so keep it until the commit.
+/// lasts until the session asks for the next number, until it is released with its document, or until the controller
+/// ends, so keep it until the commit.
 class TDocNumberController {
 public:
     TDocNumberController(std::string number, std::string function);
@@ -17,6 +18,10 @@ public:
     std::string GetUniqueNumber();
     /// By any session, this one included.
     bool IsReserved();
+    /// Call it just before the commit of the document that took the number. Where the reservation's connection takes
+    /// part in that transaction, nobody sees the reservation go before the document's number is in its table, so it
+    /// goes with the document rather than in a transaction of its own after it.
+    void releaseWithDocument();
 
 protected:
     virtual bool NumberExists(const std::string& number) = 0;

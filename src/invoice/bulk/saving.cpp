@@ -44,6 +44,7 @@ private:
             save(controller);
             for (const auto& note : invoice_.Irsaliyeler)
                 isPart() ? settleAfterPart(keyOfNote(note), controller) : retire(keyOfNote(note));
+            controller.releaseWithDocument();
             transaction.commit();
             return true;
         } catch (const EAbort&) {

@@ -168,6 +168,7 @@ void Irsaliye2Fatura(TFatura& note, TFatura& objFatura) {
     auto held = note.holdDocument();
     note.load(request.kind, engine->Ust.FATIRS_NO, engine->Ust.CARI_KODU);
     if (note.SonNumaraYazilsin()) SonNumaraKaydet(note);
+    numbers.releaseWithDocument();
     transaction.commit();
     held.dismiss();
     wanted.FATIRS_NO = engine->Ust.FATIRS_NO;
@@ -182,6 +183,7 @@ void Siparis2IrsFat(TFatura& order, TFatura* objYeniBelge) {
     auto transaction = order.beginTransaction();
     const auto delivery = writePendingDelivery(order, *objYeniBelge, numbers);
     totalAndSave(order, *delivery, numbers);
+    numbers.releaseWithDocument();
     transaction.commit();
     objYeniBelge->header().FATIRS_NO = delivery->Ust.FATIRS_NO;
 }
@@ -207,6 +209,7 @@ void Kopyala(TFatura& source, const std::string& YeniFaturaNo, bool TeslimMikDus
         totalAndSave(source, *copy, numbers);
         auto held = source.holdDocument();
         source.load(source.kind(), request.number, request.account);
+        numbers.releaseWithDocument();
         transaction.commit();
         held.dismiss();
     });

@@ -15,6 +15,7 @@ void changeKey(TFatura& invoice, KeyChange change) {
     auto held = invoice.holdDocument();
     invoice.requireSuccess(KodNumaraDegistir(invoice.document(), change, &numbers));
     invoice.load(invoice.kind(), change.number, change.account);
+    numbers.releaseWithDocument();
     transaction.commit();
     held.dismiss();
 }

@@ -51,6 +51,7 @@ public:
         mergeClientsLines();
         totalAndSave(order_, *revision_, numbers);
         for (const auto& line : oldLines_) handOver(line);
+        numbers.releaseWithDocument();
         transaction.commit();
         order_.header().FATIRS_NO = revision_->Ust.FATIRS_NO;
     }

@@ -110,6 +110,7 @@ void TFatura::kayitYeni() {
     if (SeriYazilirMi()) SeriBilgileriniKaydet(*this);
     // A further change must undo what stands now, not what was loaded.
     if (!document_->YeniBelgeMi()) load(kind(), header().FATIRS_NO, header().CARI_KODU);
+    numbers.releaseWithDocument();
     transaction.commit();
 
     SonNumarayiOturumaYaz();

@@ -96,6 +96,9 @@ public:
     void commit();
     void rollback();
     virtual bool inTransaction() const = 0;
+    /// Whether its statements take part in a transaction that another connection of its session began, as those of
+    /// the embedded engine do; a server's connection never does.
+    virtual bool joinsTransaction() const { return false; }
     /// Runs `action` once the open transaction commits, or at once without one; a rollback drops it. What the action
     /// throws is lost, for the commit stands: it reports its own failures.
     void whenCommitted(std::function<void()> action);

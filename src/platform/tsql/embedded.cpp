@@ -23,6 +23,7 @@ public:
     }
 
     bool inTransaction() const override { return link_.inTransaction(); }
+    bool joinsTransaction() const override { return link_.joinsTransaction(); }
 
 private:
     db::Result run(std::string_view batch, std::span<const db::Parameter> parameters) override {

@@ -2,11 +2,14 @@
 #include "documents/numbering/document_number.hpp"
 #include "documents/numbering/last_numbers.hpp"
 #include "documents/save/header_save.hpp"
+#include "platform/tsql/embedded.hpp"
 #include "support/company/recording_database.hpp"
 #include "support/documents/test_document.hpp"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace talvoren::test {
 namespace {
@@ -63,6 +66,30 @@ TEST_F(Numbering, AReservationOutlivesTheHeaderRowAndItsTransactionUntilTheNextN
     controller.SetDocumentInfo(headerOf(salesInvoice, "A000001"));
     EXPECT_EQ(controller.GetUniqueNumber(), "A000001");
     EXPECT_EQ(demo.row("SELECT NUMARA FROM TBLDOCNUMBER"), "A000001");
+}
+
+// Where the reservation is written in the document's own transaction, as on the embedded engine, nobody sees it before
+// the commit, which shows the document instead: it need not outlive the commit in a transaction of its own.
+TEST_F(Numbering, AReservationInTheDocumentsTransactionEndsWithItsCommit) {
+    TestDocument invoice{salesInvoice, "M001"};
+    std::optional<TFaturaDocNumber> controller{std::in_place, collector};
+    {
+        Transaction transaction;
+        ASSERT_TRUE(YeniUstBilgiYaz(*invoice, invoice->Ust, &*controller)) << invoice.complaints();
+        EXPECT_THAT(demo.rows("SELECT * FROM TBLDOCNUMBER"), IsEmpty()) << "another session sees nothing yet";
+        controller->releaseWithDocument();
+        transaction.commit();
+    }
+    EXPECT_THAT(demo.rows("SELECT * FROM TBLDOCNUMBER"), IsEmpty());
+    EXPECT_EQ(demo.row("SELECT FATIRS_NO FROM TBLFATUIRS"), TestDocument::firstNumber);
+
+    std::vector<std::string> statements;
+    {
+        const tsql::StepCountScope count{
+            [&](std::string_view statement, std::int64_t /*steps*/) { statements.emplace_back(statement); }};
+        controller.reset();
+    }
+    EXPECT_THAT(statements, IsEmpty()) << "the controller's end writes nothing more";
 }
 
 TEST_F(Numbering, TheNumberIsFreeOfBothReservationsAndDocuments) {
