@@ -1,6 +1,9 @@
 -- An item's latest entry, however much has gone out since.
 CREATE INDEX TBLSTHAR_YON ON TBLSTHAR (STOK_KODU, STHAR_GCKOD, STHAR_TARIH)
 
+-- An item's movements of some kinds, which the cost runs price kind by kind: one in twenty may be a transfer.
+CREATE INDEX TBLSTHAR_TUR ON TBLSTHAR (STOK_KODU, STHAR_GCKOD, STHAR_HTUR, STHAR_TARIH)
+
 -- A month's movements of every item, which the cost runs read and price, however long the history before it.
 CREATE INDEX TBLSTHAR_TARIH ON TBLSTHAR (STHAR_TARIH)
 

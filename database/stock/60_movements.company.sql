@@ -45,40 +45,51 @@ BEGIN
            AND EXISTS (SELECT * FROM inserted)
             RETURN
 
+        -- Each key's rows are summed before they count twice, so that a statement of many rows works out and groups
+        -- each row once.
         UPDATE P SET TOP_GIRIS_MIK = TOP_GIRIS_MIK + T.GIRIS, TOP_CIKIS_MIK = TOP_CIKIS_MIK + T.CIKIS,
                      TOP_GIRIS_TUT = TOP_GIRIS_TUT + T.GIRIS_TUT, TOP_CIKIS_TUT = TOP_CIKIS_TUT + T.CIKIS_TUT,
                      YOLMIK = YOLMIK + T.YOLDA
         FROM TBLSTOKPH P
-        JOIN (SELECT STOK_KODU, SUBE_KODU, DEPO_KODU, YAPANAHTARI,
-                     SUM(CASE WHEN GCKOD = 'G' THEN MIKTAR ELSE 0 END) AS GIRIS,
-                     SUM(CASE WHEN GCKOD = 'G' THEN 0 ELSE MIKTAR END) AS CIKIS,
-                     SUM(CASE WHEN GCKOD = 'G' THEN TUTAR ELSE 0 END) AS GIRIS_TUT,
-                     SUM(CASE WHEN GCKOD = 'G' THEN 0 ELSE TUTAR END) AS CIKIS_TUT,
-                     SUM(CASE WHEN GCKOD = 'G' THEN YOLDA ELSE -YOLDA END) AS YOLDA
-              FROM (SELECT STOK_KODU, SUBE_KODU, KAT * ISNULL(DEPO_KODU, 0) AS DEPO_KODU, ISNULL(YAPKOD, '') AS YAPANAHTARI,
-                           STHAR_GCKOD AS GCKOD,
-                           CAST(ISARET * ISNULL(STHAR_GCMIK, 0) AS DECIMAL(28, 8)) AS MIKTAR,
-                           CAST(ISARET * ISNULL(STHAR_NF * CASE WHEN STHAR_HTUR = 'E' THEN 1 ELSE STHAR_GCMIK END, 0)
-                                AS DECIMAL(28, 4)) AS TUTAR,
-                           CAST(ISARET * ISNULL(EXPORTMIK, 0) AS DECIMAL(28, 8)) AS YOLDA
-                    FROM (SELECT 1 AS ISARET, STOK_KODU, SUBE_KODU, DEPO_KODU, YAPKOD, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK,
-                                 STHAR_NF, EXPORTMIK FROM inserted
-                          UNION ALL
-                          SELECT -1, STOK_KODU, SUBE_KODU, DEPO_KODU, YAPKOD, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK,
-                                 STHAR_NF, EXPORTMIK FROM deleted) H
-                    JOIN (SELECT 0 AS KAT UNION ALL SELECT 1) K ON KAT = 0 OR DEPO_KODU <> 0) R
+        JOIN (SELECT STOK_KODU, SUBE_KODU, DEPO_KODU, YAPANAHTARI, SUM(GIRIS) AS GIRIS, SUM(CIKIS) AS CIKIS,
+                     SUM(GIRIS_TUT) AS GIRIS_TUT, SUM(CIKIS_TUT) AS CIKIS_TUT, SUM(YOLDA) AS YOLDA
+              FROM (SELECT STOK_KODU, SUBE_KODU, KAT * DEPO_KODU AS DEPO_KODU, YAPANAHTARI, GIRIS, CIKIS, GIRIS_TUT,
+                           CIKIS_TUT, YOLDA
+                    FROM (SELECT STOK_KODU, SUBE_KODU, DEPO_KODU, YAPANAHTARI,
+                                 SUM(CASE WHEN GCKOD = 'G' THEN MIKTAR ELSE 0 END) AS GIRIS,
+                                 SUM(CASE WHEN GCKOD = 'G' THEN 0 ELSE MIKTAR END) AS CIKIS,
+                                 SUM(CASE WHEN GCKOD = 'G' THEN TUTAR ELSE 0 END) AS GIRIS_TUT,
+                                 SUM(CASE WHEN GCKOD = 'G' THEN 0 ELSE TUTAR END) AS CIKIS_TUT,
+                                 SUM(CASE WHEN GCKOD = 'G' THEN YOLDA ELSE -YOLDA END) AS YOLDA
+                          FROM (SELECT STOK_KODU, SUBE_KODU, ISNULL(DEPO_KODU, 0) AS DEPO_KODU,
+                                       ISNULL(YAPKOD, '') AS YAPANAHTARI, STHAR_GCKOD AS GCKOD,
+                                       CAST(ISARET * ISNULL(STHAR_GCMIK, 0) AS DECIMAL(28, 8)) AS MIKTAR,
+                                       CAST(ISARET * ISNULL(STHAR_NF * CASE WHEN STHAR_HTUR = 'E' THEN 1
+                                                                            ELSE STHAR_GCMIK END, 0)
+                                            AS DECIMAL(28, 4)) AS TUTAR,
+                                       CAST(ISARET * ISNULL(EXPORTMIK, 0) AS DECIMAL(28, 8)) AS YOLDA
+                                FROM (SELECT 1 AS ISARET, STOK_KODU, SUBE_KODU, DEPO_KODU, YAPKOD, STHAR_GCKOD,
+                                             STHAR_HTUR, STHAR_GCMIK, STHAR_NF, EXPORTMIK FROM inserted
+                                      UNION ALL
+                                      SELECT -1, STOK_KODU, SUBE_KODU, DEPO_KODU, YAPKOD, STHAR_GCKOD, STHAR_HTUR,
+                                             STHAR_GCMIK, STHAR_NF, EXPORTMIK FROM deleted) H) R
+                          GROUP BY STOK_KODU, SUBE_KODU, DEPO_KODU, YAPANAHTARI) W
+                    JOIN (SELECT 0 AS KAT UNION ALL SELECT 1) K ON KAT = 0 OR DEPO_KODU <> 0) D
               GROUP BY STOK_KODU, SUBE_KODU, DEPO_KODU, YAPANAHTARI) T
           ON P.STOK_KODU = T.STOK_KODU AND P.SUBE_KODU = T.SUBE_KODU AND P.DEPO_KODU = T.DEPO_KODU
          AND P.YAPANAHTARI = T.YAPANAHTARI
 
-        SELECT @missing = COUNT(*) - COUNT(B.STOK_KODU),
-               @entries = COUNT(CASE WHEN H.STHAR_GCKOD = 'G' THEN 1 END),
-               @deliveries = COUNT(CASE WHEN H.STHAR_SIPNUM <> '' THEN 1 END)
-        FROM (SELECT STOK_KODU, SUBE_KODU, DEPO_KODU, YAPKOD, STHAR_GCKOD, STHAR_SIPNUM FROM inserted
-              UNION ALL
-              SELECT STOK_KODU, SUBE_KODU, DEPO_KODU, YAPKOD, STHAR_GCKOD, STHAR_SIPNUM FROM deleted) H
+        -- Only whether any is missing, entered or delivered counts, so each key is looked up once.
+        SELECT @missing = COUNT(*) - COUNT(B.STOK_KODU), @entries = SUM(H.GIRIS), @deliveries = SUM(H.TESLIM)
+        FROM (SELECT STOK_KODU, SUBE_KODU, ISNULL(DEPO_KODU, 0) AS DEPO_KODU, ISNULL(YAPKOD, '') AS YAPANAHTARI,
+                     MAX(CASE WHEN STHAR_GCKOD = 'G' THEN 1 ELSE 0 END) AS GIRIS,
+                     MAX(CASE WHEN STHAR_SIPNUM <> '' THEN 1 ELSE 0 END) AS TESLIM
+              FROM (SELECT STOK_KODU, SUBE_KODU, DEPO_KODU, YAPKOD, STHAR_GCKOD, STHAR_SIPNUM FROM inserted
+                    UNION ALL
+                    SELECT STOK_KODU, SUBE_KODU, DEPO_KODU, YAPKOD, STHAR_GCKOD, STHAR_SIPNUM FROM deleted) R
+              GROUP BY STOK_KODU, SUBE_KODU, ISNULL(DEPO_KODU, 0), ISNULL(YAPKOD, '')) H
         LEFT JOIN TBLSTOKPH P ON P.STOK_KODU = H.STOK_KODU AND P.SUBE_KODU = H.SUBE_KODU
-                             AND P.DEPO_KODU = ISNULL(H.DEPO_KODU, 0) AND P.YAPANAHTARI = ISNULL(H.YAPKOD, '')
+                             AND P.DEPO_KODU = H.DEPO_KODU AND P.YAPANAHTARI = H.YAPANAHTARI
         LEFT JOIN TBLSTOKPH B ON B.STOK_KODU = P.STOK_KODU AND B.SUBE_KODU = P.SUBE_KODU
                              AND B.DEPO_KODU = 0 AND B.YAPANAHTARI = P.YAPANAHTARI
     END

@@ -98,9 +98,10 @@ TEST_F(StockCostStory, ItsHandlerSeesTheStockCostQueriesReadThePeriodAsTheRunDoe
     }
 }
 
-// Every statement of the average's pass that writes the movements searches them by the item and the direction, the
-// costs and prices of the issues too, whose items are also chosen by their card's kind.
-TEST_F(StockCostStory, ItsStatementsSearchTheMovementsByTheItemAndTheDirection) {
+// Every statement of the average's pass that writes the movements searches them by the item, the direction and the
+// kind of movement, the costs and prices of the issues too, whose items are also chosen by their card's kind: each
+// changes a few kinds of an item's movements, and would otherwise read all that go the same way.
+TEST_F(StockCostStory, ItsStatementsSearchTheMovementsByTheItemTheDirectionAndTheKind) {
     std::vector<std::string> searches;
     {
         const tsql::PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string> plan) {
@@ -110,7 +111,7 @@ TEST_F(StockCostStory, ItsStatementsSearchTheMovementsByTheItemAndTheDirection) 
         run(StockCostMethod::average);
     }
     EXPECT_THAT(searches, testing::SizeIs(testing::Ge(6)));
-    EXPECT_THAT(searches, testing::Each(testing::HasSubstr("(STOK_KODU=? AND STHAR_GCKOD=?")));
+    EXPECT_THAT(searches, testing::Each(testing::HasSubstr("(STOK_KODU=? AND STHAR_GCKOD=? AND STHAR_HTUR=?")));
 }
 
 // Branch 0 costs its sales first; what it sent to branch 1 then takes its cost on the receipts of that transfer. A

@@ -116,14 +116,15 @@ TEST_F(EmbeddedLedger, AFunctionThatOnlyReadsOneValueIsReadWithinTheCallingState
                          "IF @code IS NULL RETURN 0 RETURN 2 * (SELECT TOTAL FROM BALANCE WHERE CODE = @code) END");
     connection_->execute("CREATE FUNCTION EITHER(@code VARCHAR(15)) RETURNS FLOAT AS BEGIN "
                          "RETURN (SELECT MAX(TOTAL) FROM BALANCE WHERE CODE = @code OR CODE = @code + 'X') END");
-    const auto calls = [&](const std::string& batch) {
-        bool called = false;
+    const auto runs = [&](const std::string& batch, std::string_view part) {
+        bool found = false;
         const PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string>) {
-            called = called || sql.find("tsql_call") != std::string_view::npos;
+            found = found || sql.find(part) != std::string_view::npos;
         }};
         connection_->execute(batch);
-        return called;
+        return found;
     };
+    const auto calls = [&](const std::string& batch) { return runs(batch, "tsql_call"); };
     EXPECT_FALSE(calls("UPDATE MOVE SET AMOUNT = dbo.TOTAL_OF(CODE) + dbo.HALF_OF(CODE) WHERE ID <= 10"));
     EXPECT_TRUE(calls("UPDATE MOVE SET AMOUNT = dbo.TWICE(CODE) WHERE ID > 10 AND ID <= 20"));
     EXPECT_TRUE(calls("UPDATE MOVE SET AMOUNT = dbo.EITHER(CODE) WHERE ID > 20 AND ID <= 30"));
@@ -133,6 +134,10 @@ TEST_F(EmbeddedLedger, AFunctionThatOnlyReadsOneValueIsReadWithinTheCallingState
                                    .sets.at(0)),
                 testing::ElementsAre("0 | 15.0", "1 | 20.0", "2 | 10.0"));
     EXPECT_LT(stepsOf("UPDATE MOVE SET AMOUNT = dbo.TOTAL_OF(CODE) WHERE CODE = 'C10007'"), rowCount / 4);
+    // A read by the whole key, as theirs, finds one row without counting whether there is a second; by half of it, not.
+    const auto counts = [&](const std::string& batch) { return runs(batch, "count(*)"); };
+    EXPECT_FALSE(counts("SELECT dbo.TOTAL_OF(CODE) FROM MOVE WHERE ID <= 3"));
+    EXPECT_TRUE(counts("SELECT (SELECT TOTAL FROM BALANCE B WHERE B.CODE = M.CODE) FROM MOVE M WHERE ID <= 3"));
 }
 
 TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {

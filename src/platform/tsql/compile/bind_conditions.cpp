@@ -1,6 +1,7 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/compile/binder.hpp"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -34,24 +35,31 @@ std::string Binder::condition(const ast::Expression& expression) {
 }
 
 std::vector<std::string> Binder::comparable(std::span<const ast::Expression* const> expressions,
-                                            std::string_view operation, Comparing comparing) {
+                                            std::string_view operation, Comparing comparing, BoundOperands* seen) {
     const ScopedValue unseen{typing_, Typing::anyLength};
     // A literal may stand for a double, so that the plan serves any other; but one compared with a column of units
     // keeps its decimal, which the column takes to its units.
     std::vector<std::optional<TypedSql>> bound(expressions.size());
+    std::vector<int> ownColumns(expressions.size());
+    const auto bindOne = [&](std::size_t i, Typing typing) {
+        const int uses = scope_->columnUses;
+        bound[i] = value(*expressions[i], typing);
+        ownColumns[i] = scope_->columnUses - uses;
+    };
     bool units = false;
     for (std::size_t i = 0; i < expressions.size(); ++i) {
         if (isLiteral(*expressions[i])) continue;
-        bound[i] = value(*expressions[i], Typing::anySize);
+        bindOne(i, Typing::anySize);
         units = units || !unitsColumn(*bound[i]).empty();
     }
     std::vector<TypedSql> values;
     SqlType common;
     for (std::size_t i = 0; i < expressions.size(); ++i) {
-        if (!bound[i]) bound[i] = value(*expressions[i], units ? Typing::anyLength : Typing::anySize);
+        if (!bound[i]) bindOne(i, units ? Typing::anyLength : Typing::anySize);
         common = commonType(common, bound[i]->type);
         values.push_back(std::move(*bound[i]));
     }
+    if (seen) *seen = {values, std::move(ownColumns), common};
     return comparableSqls(std::move(values), common, operation, comparing);
 }
 
@@ -71,7 +79,40 @@ TypedSql Binder::bind(const ast::Comparison& comparison) {
     constexpr std::array comparings{equal, equal, less, lessOrEqual, greater, greaterOrEqual};
     const auto op = static_cast<std::size_t>(comparison.op);
     const std::array<const ast::Expression*, 2> operands{comparison.left.get(), comparison.right.get()};
-    return truth(join(comparable(operands, operations.at(op), comparings.at(op)), operators.at(op)));
+    if (std::ranges::count(scope_->equalities, &comparison) == 0)
+        return truth(join(comparable(operands, operations.at(op), comparings.at(op)), operators.at(op)));
+    BoundOperands bound;
+    auto sides = comparable(operands, operations.at(op), comparings.at(op), &bound);
+    notePinned(bound);
+    return truth(join(sides, operators.at(op)));
+}
+
+namespace {
+
+/// Whether two values compare as the first's own values do: texts by its collation, exact numbers exactly (a column
+/// converted to a wider exact type keeps its values apart), anything else in its own type.
+bool comparesAsItsOwn(const SqlType& own, const SqlType& other, const SqlType& common) {
+    const auto exact = [](const SqlType& type) { return type.kind >= TypeKind::bit && type.kind <= TypeKind::decimal; };
+    if (own.isText()) return other.isText() && common.collation == own.collation && common.clash == 0;
+    if (exact(own)) return exact(other) && exact(common);
+    return other.kind == own.kind && common.kind == own.kind;
+}
+
+} // namespace
+
+/// Where one side is a column of the query's one table as it stands and the other names none of it, and they compare
+/// as the column's own values do, the column has one value.
+void Binder::notePinned(const BoundOperands& bound) {
+    if (scope_->sources.size() != 1 || !scope_->sources.front().rowsOf) return;
+    const auto& source = scope_->sources.front();
+    for (std::size_t side = 0; side < 2; ++side) {
+        const auto& other = bound.values[1 - side];
+        if (bound.ownColumns[side] != 1 || bound.ownColumns[1 - side] != 0) continue;
+        for (const auto& column : source.columns) {
+            if (column.table.get() != source.rowsOf || column.value.sql != bound.values[side].sql) continue;
+            if (comparesAsItsOwn(column.value.type, other.type, bound.common)) scope_->pinned.push_back(column.index);
+        }
+    }
 }
 
 TypedSql Binder::bind(const ast::Logical& logical) {

@@ -46,6 +46,30 @@ std::vector<std::size_t> withHiddenKeys(Selection& selection, std::span<const So
     return keyColumns;
 }
 
+/// The equalities that a condition holds whatever else it holds: its own, or those of its conjunction.
+std::vector<const ast::Comparison*> equalitiesOf(const ast::Expression& condition) {
+    if (!condition.collation.empty()) return {};
+    if (const auto* all = std::get_if<ast::Logical>(&condition.node); all && all->connective == ast::Connective::all) {
+        std::vector<const ast::Comparison*> found;
+        for (const auto& operand : all->operands) std::ranges::move(equalitiesOf(operand), std::back_inserter(found));
+        return found;
+    }
+    const auto* comparison = std::get_if<ast::Comparison>(&condition.node);
+    if (comparison && comparison->op == ast::Comparator::equal) return {comparison};
+    return {};
+}
+
+/// Of a primary or unique key: a unique index may hold for the rows of a filter alone.
+bool pinsUniqueKey(const Object& table, std::span<const std::size_t> pinned) {
+    return std::ranges::any_of(table.keys, [&](const TableKey& key) {
+        const bool constraint = key.type == ObjectType::primaryKey || key.type == ObjectType::uniqueKey;
+        return constraint && std::ranges::all_of(key.columns, [&](const std::string& name) {
+                   const auto index = table.findColumn(name);
+                   return index && std::ranges::count(pinned, *index) != 0;
+               });
+    });
+}
+
 /// SQLite takes a query without GROUP BY for one group only if its select list has an aggregate.
 void makeAggregate(TypedSql& value) {
     value.sql = fmt::format("CASE WHEN count(*) >= 0 THEN {} END", value.sql);
@@ -96,7 +120,10 @@ Selection Binder::select(const ast::Select& select, const Ordering& order) {
 
     Selection selection{.distinct = select.distinct, .closed = select.top || !order.keys.empty()};
     if (!select.from.empty()) selection.rest = " FROM " + from(select.from);
-    if (select.where) selection.rest += " WHERE " + condition(*select.where);
+    if (select.where) {
+        scope.equalities = equalitiesOf(*select.where);
+        selection.rest += " WHERE " + condition(*select.where);
+    }
     selection.rest += grouping(select.groupBy);
 
     // SQLite works out the select list before it sorts, but variables must be assigned in the order of the result.
@@ -117,6 +144,11 @@ Selection Binder::select(const ast::Select& select, const Ordering& order) {
     if (grouped && !scope.ungrouped.empty()) fail(failure::notGrouped, scope.ungrouped.front());
     selection.atMostOneRow =
         select.from.empty() || (grouped && select.groupBy.empty()) || (top.sql == "1" && !top.numbers());
+    // A subquery that reads a table by its key needs no count to refuse a second row.
+    if (!grouped && !hoisted && scope.sources.size() == 1 && scope.sources.front().rowsOf) {
+        selection.rowsOf = scope.sources.front().rowsOf;
+        selection.byUniqueKey = pinsUniqueKey(*selection.rowsOf, scope.pinned);
+    }
     if (top.numbers() || scope.outerColumnUses != outerUses) return sortedOutside(std::move(selection), keys, top);
 
     selection.rest += orderBySql(keys);

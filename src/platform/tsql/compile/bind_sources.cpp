@@ -124,7 +124,7 @@ Source Binder::named(const ast::NamedTable& table) {
 }
 
 Source Binder::stored(const ObjectPtr& table, const std::string& alias) {
-    Source source{.name = table->name, .sql = table->sql() + " AS " + alias};
+    Source source{.name = table->name, .sql = table->sql() + " AS " + alias, .rowsOf = table.get()};
     source.columns.reserve(table->columns.size());
     for (std::size_t i = 0; i < table->columns.size(); ++i) {
         const auto& column = table->columns[i];
@@ -285,7 +285,8 @@ Source Binder::collations(const ast::FunctionTable& call) {
 
 Source Binder::derived(const Selection& selection) {
     const auto alias = newAlias();
-    Source source{.columns = selection.columns, .sql = '(' + selection.sql() + ") AS " + alias};
+    Source source{
+        .columns = selection.columns, .sql = '(' + selection.sql() + ") AS " + alias, .rowsOf = selection.rowsOf};
     for (std::size_t i = 0; i < source.columns.size(); ++i) source.columns[i].value.sql = columnSql(alias, i);
     return source;
 }

@@ -177,7 +177,7 @@ TypedSql Binder::bind(const ast::Subquery& inner) {
     const auto selection = subquery(*inner.query);
     if (selection.columns.size() != 1) fail(failure::wideSubquery);
     const auto type = selection.columns.front().value.type;
-    if (selection.atMostOneRow) return {'(' + selection.sql() + ')', type};
+    if (selection.atMostOneRow || selection.byUniqueKey) return {'(' + selection.sql() + ')', type};
     return scalarSubquerySql(selection.sqlWithOnlyColumn("v"), type);
 }
 

@@ -21,6 +21,13 @@ struct BindingContext {
     std::shared_ptr<const db::Denials> denials;
 };
 
+/// The operands of a comparison as they were bound, and how many columns of the query's own tables each names.
+struct BoundOperands {
+    std::vector<TypedSql> values;
+    std::vector<int> ownColumns;
+    SqlType common;
+};
+
 /// Resolves the names of one statement, gives its expressions their types, and writes it in SQLite's dialect.
 /// Each binder serves one of its public calls.
 class Binder {
@@ -195,10 +202,11 @@ private:
     TypedSql bind(const ast::InQuery& in);
     TypedSql bind(const ast::Exists& exists);
     bool isLiteral(const ast::Expression& expression);
-    /// The values, converted so that they can be compared with each other.
+    /// The values, converted so that they can be compared with each other; `bound` sees them as they were bound.
     std::vector<std::string> comparable(std::span<const ast::Expression* const> expressions,
-                                        std::string_view operation = "equal to",
-                                        Comparing comparing = Comparing::equal);
+                                        std::string_view operation = "equal to", Comparing comparing = Comparing::equal,
+                                        BoundOperands* bound = nullptr);
+    void notePinned(const BoundOperands& bound);
 
     // bind_calls.cpp
     TypedSql bind(const ast::Call& call, ast::Position position);

@@ -27,6 +27,9 @@ struct Source {
     /// Of a table without an alias, which may have a namesake in another database; the schema as it was named.
     std::string database;
     std::string schema;
+    /// The stored table whose rows it holds, each at most once, if it holds no other's: the table, or a view or a
+    /// derived table that only filters it.
+    const Object* rowsOf = nullptr;
 
     bool answersTo(const ast::ObjectName& table) const;
     const BoundColumn* find(std::string_view column) const;
@@ -62,6 +65,11 @@ struct Scope {
     /// within are collected here, to be read by `outerFunction`.
     std::vector<std::string>* captured = nullptr;
 
+    /// The equalities that WHERE holds in its conjunction, and of those the columns of the one table that they set to
+    /// a value that does not depend on the table.
+    std::vector<const ast::Comparison*> equalities;
+    std::vector<std::size_t> pinned;
+
     void add(Source source);
     /// Looks in the outer scopes too.
     BoundColumn resolve(const ast::ColumnRef& reference);
@@ -81,6 +89,10 @@ struct Selection {
     /// It ends in ORDER BY or LIMIT.
     bool closed = false;
     bool atMostOneRow = false;
+    /// As Source::rowsOf.
+    const Object* rowsOf = nullptr;
+    /// It reads that table by the whole of a unique key, so at most one row, without grouping to say so.
+    bool byUniqueKey = false;
 
     /// The columns are named c0, c1, ...
     std::string sql() const;

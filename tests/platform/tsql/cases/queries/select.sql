@@ -83,6 +83,30 @@ SELECT ID FROM C WHERE 'x' NOT IN (SELECT IL FROM C) OR ID NOT IN (1, NULL)
 --> no rows
 SELECT (SELECT TUTAR FROM H WHERE CID = 1)
 --> error 512
+
+-- A subquery that sets the whole of a unique key finds at most one row. One that sets the key by another type or
+-- another collation than its own may find two: '1' and '01' are both 1, 'a' and 'A' one letter; and a unique index
+-- with a filter holds only for the rows it filters.
+CREATE TABLE KEYED (K VARCHAR(5) COLLATE Latin1_General_CS_AS PRIMARY KEY, N INT UNIQUE, M INT, V INT)
+INSERT KEYED VALUES ('1', 1, 1, 10), ('01', 2, 1, 20), ('a', 3, 2, 30), ('A', 4, 2, 40)
+CREATE TABLE NUMBERED (K VARCHAR(5) PRIMARY KEY, V INT)
+INSERT NUMBERED VALUES ('1', 10), ('01', 20)
+CREATE UNIQUE INDEX NUMBERED_HIGH ON NUMBERED (V) WHERE V > 15
+INSERT NUMBERED VALUES ('2', 10)
+GO
+CREATE VIEW KEYED_LOW AS SELECT * FROM KEYED WHERE V < 35
+GO
+SELECT (SELECT V FROM KEYED WHERE K = '01'), (SELECT V FROM KEYED WHERE N = 4 AND M = 2),
+       (SELECT V FROM KEYED_LOW WHERE K = 'A'), (SELECT V FROM KEYED WHERE K = 'b')
+--> 20 | 40 | NULL | NULL
+SELECT (SELECT V FROM NUMBERED WHERE K = 1)
+--> error 512
+SELECT (SELECT V FROM KEYED WHERE K = 'a' COLLATE Latin1_General_CI_AS)
+--> error 512
+SELECT (SELECT V FROM KEYED WHERE M = 1 OR N = 1)
+--> error 512
+SELECT (SELECT K FROM NUMBERED WHERE V = 10)
+--> error 512
 SELECT CASE ID WHEN 1 THEN 'a' WHEN 2 THEN 'b' END, CASE WHEN IL IS NULL THEN 0.5 ELSE ID END FROM C ORDER BY ID
 --> 'a' | 1.0
 --> 'b' | 2.0
