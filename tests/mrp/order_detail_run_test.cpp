@@ -161,6 +161,29 @@ TEST_F(OrderDetailRun, AlternativesTakeWhatEachDemandStillFindsFree) {
                 ElementsAre("A1|S|20|1", "A1|S|30|2", "A2|D|10|2"));
 }
 
+// A is made in 5 days of 1 K, Q in 5 days of 1 C with a fixed scrap of 30, and C in 5 days a batch of 10 of 1 K.
+// Counted by the plan's lines, C asks at most one batch and its K comes after A's, due on 27 May; but Q's 1 asks 31 C,
+// four batches from 14 May, so its K comes first. It takes the stock and the rest of both is bought; the two purchases
+// of one order line are in no given order.
+TEST_F(OrderDetailRun, ALeadTimeByBatchesSetsNoDemandAsideThatALaterLineCanComeBefore) {
+    demo.execute(R"(
+        UPDATE TBLSTSABIT SET TEMIN_SURESI = 5 WHERE STOK_KODU = 'A'
+        INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI, TEMIN_SURESI) VALUES
+            ('Q', 'E', 1, 5), ('C', 'E', 1, 5)
+        INSERT INTO TBLCARISTOK (STOK_KODU, TEDARIK_SURESI, TEDARIK_MIKTARI) VALUES ('C', 5, 10)
+        INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, F_YEDEK2) VALUES
+            ('A', 'K', 1, 0), ('Q', 'C', 1, 30), ('C', 'K', 1, 0))");
+    plan("A", "2026-06-01", 1, 1);
+    plan("Q", "2026-06-08", 1, 2);
+    EXPECT_EQ(run(), 1);
+    EXPECT_THAT(orders(), testing::UnorderedElementsAre("A|I|NULL|1|2026-06-01|2026-05-27|000000000000001",
+                                                        "C|I|NULL|31|2026-06-03|2026-05-14|000000000000001",
+                                                        "K|D|NULL|5|2026-05-14|2026-05-14|000000000000001",
+                                                        "K|S|S1|26|2026-05-14|2026-05-14|000000000000001",
+                                                        "K|S|S1|1|2026-05-27|2026-05-27|000000000000001",
+                                                        "Q|I|NULL|1|2026-06-08|2026-06-03|000000000000001"));
+}
+
 TEST_F(OrderDetailRun, AProductThatContainsItselfIsRefusedWithItsWay) {
     demo.execute("INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR) VALUES ('P', 'A', 1), ('A', 'P', 1)");
     plan("P", "2026-03-20", 10);
