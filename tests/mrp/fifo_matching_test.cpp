@@ -233,7 +233,7 @@ TEST(FifoMatching, DocumentsAreFoundInListOrderBeforeAndAfterAPlaceMovesOutOfDat
     docs.plannedWorkOrder(march(2), 10);
     auto& third = docs.plannedWorkOrder(march(3), 10);
     auto& ofLine = docs.plannedWorkOrder(march(4), 10, "SO1", 1);
-    docs.plannedWorkOrder(march(5), 10, "SO2", 1);
+    auto& secondLine = docs.plannedWorkOrder(march(5), 10, "SO2", 1);
     auto& fifth = docs.plannedWorkOrder(march(5), 10);
     auto& sixth = docs.plannedWorkOrder(march(6), 10);
     const TTedarikciPlanRec made{.Uretim = true};
@@ -248,12 +248,18 @@ TEST(FifoMatching, DocumentsAreFoundInListOrderBeforeAndAfterAPlaceMovesOutOfDat
     EXPECT_EQ(free.MevcutBelgeBul(link, general, docs.liste), &fifth);
     general.IhtiyacTarihi = march(4);
     EXPECT_EQ(free.MevcutBelgeBul(link, general, docs.liste), &third);
+    // Shipped on Mondays with two days of transport, a Friday need counts from the Wednesday before.
+    const TTedarikciPlanRec weekly{.Uretim = true, .NakliyeSuresi = 2, .YuklemePeriyotTipi = 'H', .YuklemeGunu = 2};
+    const auto shipped = TBaglantiDataFactory::YeniBelgeBaglantisi(0, false, 3, "", weekly, march(6), 3);
+    auto otherLine = need(3, march(6), "SO2", 1);
+    EXPECT_EQ(lines.MevcutBelgeBul(shipped, otherLine, docs.liste), &secondLine);
+    options.Tolerans = 0;
+    EXPECT_EQ(lines.MevcutBelgeBul(shipped, otherLine, docs.liste), nullptr);
 
     // The line's need of 9 March moves its document's place ahead of those of the 5th and 6th.
     auto lineNeed = need(4, march(9), "SO1", 1);
     lines.Eslestir(lineNeed, docs.liste);
     ASSERT_EQ(ofLine.SiraTarihi, march(9));
-    options.Tolerans = 0;
     EXPECT_EQ(lines.MevcutBelgeBul(link, lineNeed, docs.liste), &ofLine);
     auto late = need(3, march(9));
     EXPECT_EQ(free.MevcutBelgeBul(link, late, docs.liste), nullptr);
