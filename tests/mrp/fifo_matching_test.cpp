@@ -19,8 +19,10 @@ struct Documents {
         return liste.Ekle(std::make_unique<TSonucMRPProcessIEData>("H1", "", date, quantity, produced, std::move(order),
                                                                    line, std::move(no), ""));
     }
-    TSonucMRPProcessBaseData& plannedWorkOrder(DateTime date, double quantity) {
-        auto& made = liste.Ekle(std::make_unique<TSonucMRPProcessIEData>("H1", "", date, quantity, 0, "", 0, "", ""));
+    TSonucMRPProcessBaseData& plannedWorkOrder(DateTime date, double quantity, std::string order = "",
+                                               std::int32_t line = 0) {
+        auto& made = liste.Ekle(
+            std::make_unique<TSonucMRPProcessIEData>("H1", "", date, quantity, 0, std::move(order), line, "", ""));
         made.YeniBelgeNo = liste.YeniBelgeSayisi() - 1;
         return made;
     }
@@ -223,6 +225,51 @@ TEST(FifoMatching, ExistingPlannedDocumentOfTheSameSupplierWithinTheWindow) {
     auto lineNeed = need(3, march(6), "SO1", 1);
     EXPECT_EQ(TFIFOMusSipKontController(options, false).MevcutBelgeBul(link, lineNeed, docs.liste), &ofLine);
     EXPECT_EQ(TFIFOMusSipKontController(options, false).MevcutBelgeBul(link, talep, docs.liste), nullptr);
+}
+
+TEST(FifoMatching, DocumentsAreFoundInListOrderBeforeAndAfterAPlaceMovesOutOfDateOrder) {
+    // Planned work orders of 10 from 2 to 6 March; that of 4 March is of line SO1/1, the first of 5 March of SO2/1.
+    Documents docs;
+    docs.plannedWorkOrder(march(2), 10);
+    auto& third = docs.plannedWorkOrder(march(3), 10);
+    auto& ofLine = docs.plannedWorkOrder(march(4), 10, "SO1", 1);
+    auto& secondLine = docs.plannedWorkOrder(march(5), 10, "SO2", 1);
+    auto& fifth = docs.plannedWorkOrder(march(5), 10);
+    auto& sixth = docs.plannedWorkOrder(march(6), 10);
+    const TTedarikciPlanRec made{.Uretim = true};
+    const auto link = TBaglantiDataFactory::YeniBelgeBaglantisi(0, false, 3, "", made, march(5), 3);
+    TMRPProcessBaseOptions options{.Tolerans = 1};
+    TFIFOKumuleBelgeController free{options, true};
+    TFIFOMusSipKontController lines{options, true};
+
+    // Within a day of 5 March, the first of that date belongs to a line, so the second is taken; within a day of the
+    // 4th, that of the day before.
+    auto general = need(3, march(5));
+    EXPECT_EQ(free.MevcutBelgeBul(link, general, docs.liste), &fifth);
+    general.IhtiyacTarihi = march(4);
+    EXPECT_EQ(free.MevcutBelgeBul(link, general, docs.liste), &third);
+    // Shipped on Mondays with two days of transport, a Friday need counts from the Wednesday before.
+    const TTedarikciPlanRec weekly{.Uretim = true, .NakliyeSuresi = 2, .YuklemePeriyotTipi = 'H', .YuklemeGunu = 2};
+    const auto shipped = TBaglantiDataFactory::YeniBelgeBaglantisi(0, false, 3, "", weekly, march(6), 3);
+    auto otherLine = need(3, march(6), "SO2", 1);
+    EXPECT_EQ(lines.MevcutBelgeBul(shipped, otherLine, docs.liste), &secondLine);
+    options.Tolerans = 0;
+    EXPECT_EQ(lines.MevcutBelgeBul(shipped, otherLine, docs.liste), nullptr);
+
+    // The line's need of 9 March moves its document's place ahead of those of the 5th and 6th.
+    auto lineNeed = need(4, march(9), "SO1", 1);
+    lines.Eslestir(lineNeed, docs.liste);
+    ASSERT_EQ(ofLine.SiraTarihi, march(9));
+    EXPECT_EQ(lines.MevcutBelgeBul(link, lineNeed, docs.liste), &ofLine);
+    auto late = need(3, march(9));
+    EXPECT_EQ(free.MevcutBelgeBul(link, late, docs.liste), nullptr);
+
+    auto open = need(25, march(6));
+    EXPECT_EQ(free.KullanilabilirToplam(open, docs.liste), 40);
+    free.Eslestir(open, docs.liste);
+    EXPECT_THAT(linkQuantities(open), ElementsAre(10, 10, 5));
+    EXPECT_EQ(fifth.Kullanilan, 5);
+    EXPECT_EQ(sixth.Kullanilan, 0);
 }
 
 TEST(FifoMatching, CreatorsDateAndTieNewDocuments) {

@@ -338,6 +338,8 @@ TEST(PlanningDocumentLists, PlannedDocumentsAreNumberedOnceAndKeptInDateOrder) {
     late.SiraTarihi = day + 12;
     auto& between = list.Ekle(orderLine("H1", day + 10, 1, -1));
     EXPECT_THAT(orderOf(), ElementsAre(existing, &sameDay, &between, &late));
+    // Nor does a walk take the order for the documents' dates any more.
+    EXPECT_FALSE(documents->datesInOrder());
 }
 
 // The bookings of demands that no later demand can take back are only counted: a document they used is still used.

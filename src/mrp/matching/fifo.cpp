@@ -4,8 +4,11 @@
 #include "mrp/rules/lead_times.hpp"
 #include "platform/base/letter_case.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <span>
 
 namespace talvoren {
 namespace {
@@ -46,6 +49,53 @@ std::unique_ptr<TSonucMRPProcessBaseData> plannedDocument(const TMRPSipBaseData&
                                                            std::move(tepeSipNo), tepeSipKont, aciklama);
     return std::make_unique<TSonucMRPProcessSipData>(talep.StokKodu, talep.YapKod, tarih, miktar, 0, -1,
                                                      std::move(tepeSipNo), tepeSipKont, aciklama);
+}
+
+using DocumentSpan = std::span<const std::unique_ptr<TSonucMRPProcessBaseData>>;
+
+double placeOf(const std::unique_ptr<TSonucMRPProcessBaseData>& belge) {
+    return belge->SiraTarihi.days();
+}
+
+/// The documents that the filters can pass. Where they hold to the need's date and the list's dates are in order,
+/// those after the need are left out.
+DocumentSpan dueBy(const TBelgeList::Belgeler& belgeler, const TFIFOFiltreListesi& filtreler, DateTime need) {
+    if (!belgeler.datesInOrder() ||
+        std::ranges::none_of(filtreler, [](const auto& filtre) { return filtre->holdsToNeedDate(); }))
+        return belgeler;
+    return {belgeler.begin(), std::ranges::upper_bound(belgeler, need.days(), {}, placeOf)};
+}
+
+/// The documents that the search for a planned one to add to can pass. Where the list's dates are in order, those
+/// placed after the need are left out, and, when every link filter holds to a window of days, those outside it.
+DocumentSpan searchedFor(const TBelgeList::Belgeler& belgeler,
+                         const std::vector<std::unique_ptr<TFIFOBaglantiBaseController>>& filtreler,
+                         const TMRPProcessBaseOptions& secenekler, const TBaglantiBaseData& baglanti,
+                         const TMRPSipBaseData& talep) {
+    if (!belgeler.datesInOrder()) return belgeler;
+    double from = -std::numeric_limits<double>::infinity();
+    double below = std::numeric_limits<double>::infinity();
+    if (secenekler.PeriyotTipi == PeriodUnit::day && !filtreler.empty() &&
+        std::ranges::all_of(filtreler, [](const auto& filtre) { return filtre->holdsToWindow(); })) {
+        // The window compares whole days, so a place before the first day or from the day after the last is out.
+        const double day = std::floor(windowDay(talep, baglanti).days());
+        from = day - secenekler.Tolerans;
+        below = day + secenekler.Tolerans + 1;
+    }
+    const double need = talep.IhtiyacTarihi.days();
+    const auto first = std::ranges::partition_point(belgeler, [&](const auto& belge) { return placeOf(belge) < from; });
+    const auto last = std::partition_point(first, belgeler.end(), [&](const auto& belge) {
+        const double place = placeOf(belge);
+        return place <= need && place < below;
+    });
+    return {first, last};
+}
+
+/// Applies a date operator, and tells the list when it moved the document's place from the document's own date.
+void moveDate(const TFIFOTarihBaseOperator& tarihOperatoru, const TMRPSipBaseData& talep,
+              TSonucMRPProcessBaseData& belge, const TBelgeList::Belgeler& belgeler) {
+    tarihOperatoru.Uygula(talep, belge);
+    if (belge.SiraTarihi != belge.Tarih) belgeler.dateMoved();
 }
 
 } // namespace
@@ -115,18 +165,19 @@ void TFIFOMusSipNoOperator::Uygula(const TMRPSipBaseData& talep, TSonucMRPProces
     belge.TepeSipKont = talep.SiparisKont;
 }
 
+DateTime windowDay(const TMRPSipBaseData& talep, const TBaglantiBaseData& baglanti) {
+    if (!baglanti.Belgeye() || !baglanti.PlanKaydi) return talep.IhtiyacTarihi;
+    const auto& line = *baglanti.PlanKaydi;
+    return SevkTarihiBul(line.NakliyeSuresi, line.YuklemePeriyotTipi, line.EkBilgi, line.YuklemeGunu,
+                         talep.IhtiyacTarihi);
+}
+
 bool PencereIcinde(const TSonucMRPProcessBaseData& belge, const TMRPSipBaseData& talep,
                    const TBaglantiBaseData& baglanti, std::int32_t Tolerans, PeriodUnit PeriyotTipi) {
     switch (PeriyotTipi) {
-    case PeriodUnit::day: {
-        auto need = talep.IhtiyacTarihi;
-        const auto* document = baglanti.Belgeye() ? &baglanti : nullptr;
-        if (document && document->PlanKaydi) {
-            const auto& line = *document->PlanKaydi;
-            need = SevkTarihiBul(line.NakliyeSuresi, line.YuklemePeriyotTipi, line.EkBilgi, line.YuklemeGunu, need);
-        }
-        return std::abs(std::floor(belge.SiraTarihi.days()) - std::floor(need.days())) <= Tolerans;
-    }
+    case PeriodUnit::day:
+        return std::abs(std::floor(belge.SiraTarihi.days()) - std::floor(windowDay(talep, baglanti).days())) <=
+               Tolerans;
     case PeriodUnit::weekOfYear:
         return std::abs(isoWeekOfYear(belge.SiraTarihi) - isoWeekOfYear(talep.IhtiyacTarihi)) <= Tolerans;
     case PeriodUnit::monthOfYear:
@@ -184,11 +235,11 @@ void TFIFOBelgeBaseController::record(TMRPSipBaseData& talep, TSonucMRPProcessBa
 }
 
 void TFIFOBelgeBaseController::standardPass(TMRPSipBaseData& talep, const TBelgeList::Belgeler& belgeler) {
-    for (const auto& belge : belgeler) {
+    for (const auto& belge : dueBy(belgeler, BelgeFiltreleri, talep.IhtiyacTarihi)) {
         if (FiltrelerUygun(BelgeFiltreleri, talep, *belge)) {
             const double open = talep.AcikIhtiyac();
             MiktarOperatoru->Uygula(talep, *belge);
-            TarihOperatoru->Uygula(talep, *belge);
+            moveDate(*TarihOperatoru, talep, *belge, belgeler);
             MusSipOperatoru->Uygula(talep, *belge);
             record(talep, *belge, open - talep.AcikIhtiyac());
         }
@@ -207,7 +258,7 @@ double TFIFOBelgeBaseController::usableSum(const TFIFOFiltreListesi& filtreler, 
                                            const TBelgeList::Belgeler* belgeler) const {
     double total = 0;
     if (belgeler)
-        for (const auto& belge : *belgeler)
+        for (const auto& belge : dueBy(*belgeler, filtreler, talep.IhtiyacTarihi))
             if (FiltrelerUygun(filtreler, talep, *belge)) total += belge->KullanilabilirMiktar();
     return total;
 }
@@ -221,7 +272,7 @@ double TFIFOBelgeBaseController::AnahtarliToplam(TMRPSipBaseData& talep, const T
     Talep = &talep;
     double total = 0;
     if (const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod))
-        for (const auto& belge : *belgeler)
+        for (const auto& belge : dueBy(*belgeler, BelgeFiltreleri, talep.IhtiyacTarihi))
             if (!belge->BelgeAnahtari().empty() && FiltrelerUygun(BelgeFiltreleri, talep, *belge))
                 total += belge->KullanilabilirMiktar();
     return total;
@@ -232,7 +283,7 @@ TSonucMRPProcessBaseData* TFIFOBelgeBaseController::MevcutBelgeBul(const TBaglan
     Talep = &talep;
     const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
     if (!belgeler) return nullptr;
-    for (const auto& belge : *belgeler) {
+    for (const auto& belge : searchedFor(*belgeler, BaglantiFiltreleri, Secenekler, baglanti, talep)) {
         if (talep.IhtiyacTarihi < belge->SiraTarihi) continue;
         if (!musSipDetayTakip_ && !belge->BelgeAnahtari().empty()) continue;
         bool passes = true;
@@ -294,11 +345,11 @@ void TFIFOMusSipKontController::Eslestir(TMRPSipBaseData& talep, const TBelgeLis
     const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
     if (talep.AcikIhtiyac() == 0 || !belgeler) return;
     if (MusteriSiparisli(talep)) {
-        for (const auto& belge : *belgeler) {
+        for (const auto& belge : dueBy(*belgeler, SiparisFiltreleri, talep.IhtiyacTarihi)) {
             if (FiltrelerUygun(SiparisFiltreleri, talep, *belge)) {
                 const double open = talep.AcikIhtiyac();
                 SiparisMiktarOperatoru->Uygula(talep, *belge);
-                SiparisTarihOperatoru->Uygula(talep, *belge);
+                moveDate(*SiparisTarihOperatoru, talep, *belge, *belgeler);
                 if (const double taken = open - talep.AcikIhtiyac(); taken > 0) record(talep, *belge, taken);
             }
             if (talep.AcikIhtiyac() <= coveredEnough) break;

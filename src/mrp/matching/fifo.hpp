@@ -17,6 +17,8 @@ class TFIFOBaseController {
 public:
     virtual ~TFIFOBaseController() = default;
     virtual bool Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const = 0;
+    /// Whether the filter passes no document dated after the need.
+    virtual bool holdsToNeedDate() const { return false; }
 };
 
 /// The document belongs to no customer order.
@@ -29,6 +31,7 @@ public:
 class TMultipleDocumentPastOldDateController : public TFIFOBaseController {
 public:
     bool Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const override;
+    bool holdsToNeedDate() const override { return true; }
 };
 
 /// Something of the document is left.
@@ -53,6 +56,7 @@ public:
 class TOrderItemDateController : public TFIFOBaseController {
 public:
     bool Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const override;
+    bool holdsToNeedDate() const override { return true; }
 };
 
 using TFIFOFiltreListesi = std::vector<std::unique_ptr<TFIFOBaseController>>;
@@ -116,6 +120,8 @@ public:
     virtual ~TFIFOBaglantiBaseController() = default;
     virtual bool Uygun(const TBaglantiBaseData& baglanti, const TSonucMRPProcessBaseData& belge, std::int32_t Tolerans,
                        PeriodUnit PeriyotTipi, const TMRPSipBaseData& talep) const = 0;
+    /// Whether the filter passes only documents within the window of PencereIcinde.
+    virtual bool holdsToWindow() const { return false; }
 };
 
 /// A planned document of no customer order, of the same item.
@@ -123,6 +129,7 @@ class TFIFOKumuleDataController : public TFIFOBaglantiBaseController {
 public:
     bool Uygun(const TBaglantiBaseData& baglanti, const TSonucMRPProcessBaseData& belge, std::int32_t Tolerans,
                PeriodUnit PeriyotTipi, const TMRPSipBaseData& talep) const override;
+    bool holdsToWindow() const override { return true; }
 };
 
 /// A document of the requirement's own customer order line.
@@ -130,12 +137,15 @@ class TFIFOMusSipDetailController : public TFIFOBaglantiBaseController {
 public:
     bool Uygun(const TBaglantiBaseData& baglanti, const TSonucMRPProcessBaseData& belge, std::int32_t Tolerans,
                PeriodUnit PeriyotTipi, const TMRPSipBaseData& talep) const override;
+    bool holdsToWindow() const override { return true; }
 };
 
 /// Whether the document's place lies within the tolerance of the need: in days from the day the link's supplier line
 /// ships for it, or in ISO weeks or months of the year (the year itself not compared) from the need.
 bool PencereIcinde(const TSonucMRPProcessBaseData& belge, const TMRPSipBaseData& talep,
                    const TBaglantiBaseData& baglanti, std::int32_t Tolerans, PeriodUnit PeriyotTipi);
+/// The day from which a window in days counts: the day the link's supplier line ships for the need, or the need.
+DateTime windowDay(const TMRPSipBaseData& talep, const TBaglantiBaseData& baglanti);
 
 /// Makes a planned document, not yet in any list: a work order for kind 'I', a requisition line for 'T', an order line
 /// for any other letter.

@@ -45,15 +45,23 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     // Codes that found no list may find this one.
     if (items_.size() != lists) asked_.forget([](const Belgeler* found) { return !found; });
     const auto sortDate = [](const auto& each) { return each->SiraTarihi.days(); };
-    // A list in order takes a planned document after those of its date, where sorting it whole would put it; one that
-    // a document's moved date put out of order is sorted whole.
-    if (planned && std::ranges::is_sorted(list, {}, sortDate)) {
-        const auto place = std::ranges::upper_bound(list, belge->SiraTarihi.days(), {}, sortDate);
-        list.insert(place, std::move(belge));
+    if (belge->SiraTarihi != belge->Tarih) list.dateMoved();
+    if (!planned) {
+        if (!list.empty() && sortDate(list.back()) > sortDate(belge)) list.inOrder_ = false;
+        list.push_back(std::move(belge));
         return *Son;
     }
-    list.push_back(std::move(belge));
-    if (planned) std::ranges::stable_sort(list, {}, sortDate);
+    // A list in order takes a planned document after those of its date, where sorting it whole would put it; one that
+    // a document's moved date put out of order is sorted whole. Out of order with every document added in order, a
+    // date was moved that the list was not told of.
+    if (std::ranges::is_sorted(list, {}, sortDate)) {
+        list.insert(std::ranges::upper_bound(list, belge->SiraTarihi.days(), {}, sortDate), std::move(belge));
+    } else {
+        if (list.inOrder_) list.dateMoved();
+        list.push_back(std::move(belge));
+        std::ranges::stable_sort(list, {}, sortDate);
+    }
+    list.inOrder_ = true;
     return *Son;
 }
 

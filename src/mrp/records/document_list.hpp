@@ -13,10 +13,25 @@
 
 namespace talvoren {
 
+/// An item's documents in their order. While that is the order of their sort dates and none of those has moved from
+/// its document's own date, a walk for the documents of a date may find where to start and stop by halves.
+class ItemDocuments : public std::vector<std::unique_ptr<TSonucMRPProcessBaseData>> {
+public:
+    bool datesInOrder() const { return inOrder_ && !moved_; }
+    /// A document's sort date was moved, which may put the list out of the order of the dates for good. Whatever moves
+    /// one must say so.
+    void dateMoved() const { moved_ = true; }
+
+private:
+    friend class TBelgeList;
+    bool inOrder_ = true;
+    mutable bool moved_ = false;
+};
+
 /// The documents of one kind, existing and planned, by item. It owns them.
 class TBelgeList {
 public:
-    using Belgeler = std::vector<std::unique_ptr<TSonucMRPProcessBaseData>>;
+    using Belgeler = ItemDocuments;
 
     /// Gives back the requirement's usage of each of its item's documents, and drops the planned documents that are
     /// then wholly unused.
