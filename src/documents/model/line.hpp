@@ -3,6 +3,7 @@
 #include "core/containers/shared_record.hpp"
 #include "core/parameters/numbered.hpp"
 #include "documents/model/kinds.hpp"
+#include "documents/model/line_discounts.hpp"
 #include "documents/model/line_text.hpp"
 #include "documents/model/options.hpp"
 #include "platform/base/short_text.hpp"
@@ -37,7 +38,7 @@ enum class LineFlag {
     sorted = 2,
     changed = 5,
     added = 6,
-    deleted = 7,
+    deleted = 7, ///< The last: a line keeps its flags in a byte.
 };
 
 /// The notes of a line: a row of SSATIRAC.
@@ -290,7 +291,6 @@ struct TGnlKalem : LineIdentity {
     std::int32_t IncKeyNo2 = 0;  ///< That of a transfer's receiving row.
     std::int32_t parcelLink = 0; ///< L_YEDEK9: -1 heads a mixed parcel, a head's INCKEYNO marks a component.
     std::int32_t Stra_SipKont = 0;
-    EnumSet<LineFlag> flags;
     double StHar_BF = 0; ///< The gross price.
     double Yed_Bf = 0;   ///< The same as it was entered or loaded.
     double StHar_NF = 0; ///< The net price.
@@ -298,7 +298,7 @@ struct TGnlKalem : LineIdentity {
     double StHar_DovFiat = 0;
     double StHar_KDV = 0;
     double REDMIK = 0;            ///< The line's special consumption tax.
-    Numbered<double, 6> SatIsk;   ///< STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3...
+    LineDiscounts SatIsk;         ///< STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3...
     double KalemIskontoBirim = 0; ///< All discounts of one unit.
     double loadedGCMik2 = 0;
 
@@ -306,6 +306,9 @@ struct TGnlKalem : LineIdentity {
     double BIRIM_AGIRLIK = 0; ///< Its unit weight.
     double Otvtut = 0;        ///< Its special consumption tax.
     LineText<anyLength> withholdingCode;
+
+    // Its marks, in the room that the code leaves
+    EnumSet<LineFlag, std::uint8_t> flags;
 
     /// Everything else of the line: `rest->Stok_Kodu` reads, `rest.edit().Stok_Kodu` writes.
     SharedRecord<LineRest> rest;

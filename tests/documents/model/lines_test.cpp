@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <thread>
@@ -295,6 +296,25 @@ TEST(LineTexts, KeepManyValuesApartAndMakeNewOnesOnceOthersAreGone) {
         if (texts[n] != expected) ADD_FAILURE() << n << ": " << texts[n].str();
     }
     EXPECT_EQ(&texts[1].str(), &LineText<8>{valueOf(1)}.str());
+}
+
+TEST(LineDiscounts, ReadAsZeroUntilWrittenAndStayEachCopysOwn) {
+    TGnlKalem line;
+    EXPECT_THAT(std::vector(line.SatIsk.begin(), line.SatIsk.end()), ElementsAre(0, 0, 0, 0, 0, 0));
+    line.SatIsk[1] = line.SatIsk[6] = 10;
+    line.SatIsk[2] = -0.0;
+    line.SatIsk[1] *= 1.5;
+    const auto copy = line;
+    line.SatIsk[6] = 0;
+    line.SatIsk[3] = 2;
+    EXPECT_THAT(std::vector(line.SatIsk.begin(), line.SatIsk.end()), ElementsAre(15, 0, 2, 0, 0, 0));
+    EXPECT_THAT(std::vector(copy.SatIsk.begin(), copy.SatIsk.end()), ElementsAre(15, 0, 0, 0, 0, 10));
+    EXPECT_TRUE(std::signbit(copy.SatIsk[2]));
+    EXPECT_NE(line.SatIsk, copy.SatIsk);
+    line.SatIsk = copy.SatIsk;
+    EXPECT_EQ(line.SatIsk, copy.SatIsk);
+    EXPECT_THROW(line.SatIsk[7] = 1, Exception);
+    EXPECT_THROW(static_cast<void>(copy.SatIsk[0]), Exception);
 }
 
 TEST(EnteredQuantities, GiveBackWhatWasGivenToTheBit) {
