@@ -3,9 +3,13 @@
 #include "core/containers/shared_record.hpp"
 #include "core/parameters/numbered.hpp"
 #include "documents/model/kinds.hpp"
+#include "documents/model/line_discounts.hpp"
 #include "documents/model/line_text.hpp"
 #include "documents/model/options.hpp"
 #include "platform/base/short_text.hpp"
+
+#include <bit>
+#include <optional>
 
 namespace talvoren {
 
@@ -34,7 +38,7 @@ enum class LineFlag {
     sorted = 2,
     changed = 5,
     added = 6,
-    deleted = 7,
+    deleted = 7, ///< The last: a line keeps its flags in a byte.
 };
 
 /// The notes of a line: a row of SSATIRAC.
@@ -83,11 +87,30 @@ struct KalemDetayKaydi {
     bool operator==(const KalemDetayKaydi&) const = default;
 };
 
+/// A quantity that a client may have given, in a double's room: nothing is a NaN that no arithmetic makes.
+class EnteredQuantity {
+public:
+    EnteredQuantity() = default;
+    EnteredQuantity(std::optional<double> given) : bits_{given ? std::bit_cast<std::uint64_t>(*given) : none} {}
+    EnteredQuantity& operator=(double given) { return *this = std::optional{given}; }
+    operator std::optional<double>() const {
+        if (bits_ == none) return std::nullopt;
+        return std::bit_cast<double>(bits_);
+    }
+
+    bool operator==(const EnteredQuantity&) const = default;
+
+private:
+    static constexpr std::uint64_t none = 0x7FF4'0000'0000'0001;
+
+    std::uint64_t bits_ = none;
+};
+
 /// What a client has given a line, so that each calculation can start from there.
 struct EnteredValues {
     // In the line's own unit; nothing for a line that was loaded.
-    std::optional<double> quantity;
-    std::optional<double> exportQuantity;
+    EnteredQuantity quantity;
+    EnteredQuantity exportQuantity;
     bool takesHeadersDays = false; ///< It was given no payment days.
 
     bool operator==(const EnteredValues&) const = default;
@@ -155,8 +178,32 @@ struct LineCard {
 };
 
 /// What a line says of itself that neither the totals nor the save write into its copy as last totalled: its copies
-/// share it until one of them writes to it. In each group the wider members come first, so that it packs tightly.
+/// share it until one of them writes to it. In each group the wider members come first, and the groups follow in the
+/// order that leaves the fewest gaps between them.
 struct LineRest {
+    // What moves, and where
+    double StHar_GCMik = 0;   ///< In the main unit. Unlike the column, without the free goods.
+    double StHar_MalFisk = 0; ///< The free goods.
+    double StHar_GCMik2 = 0;  ///< In the second unit; the quantity of a parcel head.
+    double KKMalF = 0;        ///< The free goods of a parcel head.
+    double EXPORTMIK = 0;
+    double Cevrim = 0;
+    LineText<35> Stok_Kodu;
+    LineText<15> YAPKOD;
+    std::int16_t Depo_Kodu = 0;
+    std::int16_t receivingWarehouse = 0; ///< I_YEDEK8: the warehouse that a transfer's goods go to.
+    std::uint8_t OLCUBR = 0;             ///< The unit that it was entered in, 1 to 5.
+    bool KoliStok = false;               ///< It is a parcel head.
+
+    // Prices
+    double FIRMA_DOVTUT = 0; ///< Of an order or offer: the delivered quantity.
+    double FIRMA_DOVMAL = 0; ///< Of an order or offer: the delivered free goods.
+    double OTVFIYAT = 0;
+    LineText<8> LISTE_NO;
+    std::int32_t StHar_DovTip = 0;
+    std::uint8_t Liste_Fiat = 0;
+    std::uint8_t FIRMA_DOVTIP = 0;
+
     // Its document
     LineText<15> FisNo;
     LineText<35> StHar_Aciklama; ///< The document's account, unless it is a warehouse document.
@@ -167,33 +214,10 @@ struct LineRest {
     char StHar_GCKod = 0;
     char StHar_HTur = 0;
 
-    // What moves, and where
-    LineText<35> Stok_Kodu;
-    LineText<15> YAPKOD;
-    double StHar_GCMik = 0;   ///< In the main unit. Unlike the column, without the free goods.
-    double StHar_MalFisk = 0; ///< The free goods.
-    double StHar_GCMik2 = 0;  ///< In the second unit; the quantity of a parcel head.
-    double KKMalF = 0;        ///< The free goods of a parcel head.
-    double EXPORTMIK = 0;
-    double Cevrim = 0;
-    std::int16_t Depo_Kodu = 0;
-    std::int16_t receivingWarehouse = 0; ///< I_YEDEK8: the warehouse that a transfer's goods go to.
-    std::uint8_t OLCUBR = 0;             ///< The unit that it was entered in, 1 to 5.
-    bool KoliStok = false;               ///< It is a parcel head.
-
-    // Prices
-    LineText<8> LISTE_NO;
-    double FIRMA_DOVTUT = 0; ///< Of an order or offer: the delivered quantity.
-    double FIRMA_DOVMAL = 0; ///< Of an order or offer: the delivered free goods.
-    double OTVFIYAT = 0;
-    std::int32_t StHar_DovTip = 0;
-    std::uint8_t Liste_Fiat = 0;
-    std::uint8_t FIRMA_DOVTIP = 0;
-
     // Discounts
     double BolgeFark = 0;
-    LineText<8> KOSULKODU;
     Numbered<std::int32_t, 6> SatIskTipi;
+    LineText<8> KOSULKODU;
     bool Isk_Flag = false; ///< The first is an amount, not a rate.
     std::uint8_t Promasyon_Kodu = 0;
 
@@ -213,6 +237,15 @@ struct LineRest {
     std::int32_t Stra_IrsKont = 0;
     std::int32_t BAGLANTI_NO = 0;
     char StHar_Sip_Turu = 0;
+
+    // Never stored
+    EnteredValues entered;
+    double TesMik = 0;
+    double TesMFMik = 0;
+    double SONGIRBFIAT = 0;
+    Numbered<double, 3> KalemGenIskOran;
+    bool TutarHaric = false; ///< A parcel's component that the general discounts leave out.
+    std::uint8_t SipTesKont = 0;
 
     // Codes and texts
     LineText<8> Plasiyer_Kodu;
@@ -236,15 +269,6 @@ struct LineRest {
     LineText<50> CLC_YAPACIK;
     LineText<20> CLC_DEPO_ISMI;
 
-    // Never stored
-    EnteredValues entered;
-    double TesMik = 0;
-    double TesMFMik = 0;
-    double SONGIRBFIAT = 0;
-    Numbered<double, 3> KalemGenIskOran;
-    bool TutarHaric = false; ///< A parcel's component that the general discounts leave out.
-    std::uint8_t SipTesKont = 0;
-
     // A parcel head keeps these two in fields of its own.
     double& quantity() { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }
     double& freeGoods() { return KoliStok ? KKMalF : StHar_MalFisk; }
@@ -267,7 +291,6 @@ struct TGnlKalem : LineIdentity {
     std::int32_t IncKeyNo2 = 0;  ///< That of a transfer's receiving row.
     std::int32_t parcelLink = 0; ///< L_YEDEK9: -1 heads a mixed parcel, a head's INCKEYNO marks a component.
     std::int32_t Stra_SipKont = 0;
-    EnumSet<LineFlag> flags;
     double StHar_BF = 0; ///< The gross price.
     double Yed_Bf = 0;   ///< The same as it was entered or loaded.
     double StHar_NF = 0; ///< The net price.
@@ -275,7 +298,7 @@ struct TGnlKalem : LineIdentity {
     double StHar_DovFiat = 0;
     double StHar_KDV = 0;
     double REDMIK = 0;            ///< The line's special consumption tax.
-    Numbered<double, 6> SatIsk;   ///< STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3...
+    LineDiscounts SatIsk;         ///< STHAR_SATISK, STHAR_SATISK2, STRA_SATISK3...
     double KalemIskontoBirim = 0; ///< All discounts of one unit.
     double loadedGCMik2 = 0;
 
@@ -283,6 +306,9 @@ struct TGnlKalem : LineIdentity {
     double BIRIM_AGIRLIK = 0; ///< Its unit weight.
     double Otvtut = 0;        ///< Its special consumption tax.
     LineText<anyLength> withholdingCode;
+
+    // Its marks, in the room that the code leaves
+    EnumSet<LineFlag, std::uint8_t> flags;
 
     /// Everything else of the line: `rest->Stok_Kodu` reads, `rest.edit().Stok_Kodu` writes.
     SharedRecord<LineRest> rest;

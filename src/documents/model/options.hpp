@@ -5,8 +5,8 @@
 
 namespace talvoren {
 
-/// A set of the values 0 to 63 of an enumeration.
-template <typename Element>
+/// A set of the values 0 to 63 of an enumeration, or of fewer in narrower bits.
+template <typename Element, typename Bits = std::uint64_t>
 class EnumSet {
 public:
     constexpr EnumSet() = default;
@@ -24,14 +24,16 @@ public:
     constexpr bool operator==(const EnumSet&) const = default;
 
 private:
-    static constexpr std::uint64_t bitOf(Element element) { return std::uint64_t{1} << static_cast<int>(element); }
-    static constexpr EnumSet ofBits(std::uint64_t bits) {
+    static constexpr Bits bitOf(Element element) {
+        return static_cast<Bits>(std::uint64_t{1} << static_cast<int>(element));
+    }
+    static constexpr EnumSet ofBits(Bits bits) {
         EnumSet elements;
         elements.bits_ = bits;
         return elements;
     }
 
-    std::uint64_t bits_ = 0;
+    Bits bits_ = 0;
 };
 
 /// How a document came about, and what its owner wants left out.

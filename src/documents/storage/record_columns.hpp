@@ -93,14 +93,23 @@ template <typename T>
 constexpr int seriesSize = 0;
 template <typename T, int N>
 constexpr int seriesSize<Numbered<T, N>> = N;
-
+/// A series of its own kind, such as a line's discounts, names the Numbered one that it stands for.
 template <typename T>
-auto& elementOf(T& member, [[maybe_unused]] int number) {
+    requires requires { typename T::Series; }
+constexpr int seriesSize<T> = seriesSize<typename T::Series>;
+
+/// A reference, or what stands for one where a series is written through its owner.
+template <typename T>
+decltype(auto) elementOf(T& member, [[maybe_unused]] int number) {
     if constexpr (seriesSize<std::remove_const_t<T>> > 0)
         return member[number];
     else
-        return member;
+        return (member);
 }
+
+/// The type of a member's values: of each element for a series.
+template <typename T>
+using ElementOf = std::remove_cvref_t<decltype(elementOf(std::declval<const T&>(), 1))>;
 
 template <auto member>
 struct MemberColumn;
@@ -110,8 +119,7 @@ struct MemberColumn<member> {
     static constexpr int size = seriesSize<T>;
 
     static void read(Record& record, int number, const TField* field, char fallback) {
-        auto& target = elementOf(record.*member, number);
-        target = fieldValue<std::remove_reference_t<decltype(target)>>(field, fallback);
+        elementOf(record.*member, number) = fieldValue<ElementOf<T>>(field, fallback);
     }
     static db::Value value(const Record& record, int number) { return storedValue(elementOf(record.*member, number)); }
     static constexpr RecordColumn<Record> of(std::string_view name, int first, int last) {
@@ -128,8 +136,7 @@ struct SharedMemberColumn<holder, member> {
     static constexpr int size = seriesSize<T>;
 
     static void read(Record& record, int number, const TField* field, char fallback) {
-        auto& target = elementOf((record.*holder).edit().*member, number);
-        target = fieldValue<std::remove_reference_t<decltype(target)>>(field, fallback);
+        elementOf((record.*holder).edit().*member, number) = fieldValue<ElementOf<T>>(field, fallback);
     }
     static db::Value value(const Record& record, int number) {
         return storedValue(elementOf((record.*holder).get().*member, number));

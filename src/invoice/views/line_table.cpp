@@ -5,6 +5,8 @@
 #include "platform/automation/binding.hpp"
 #include "platform/base/text.hpp"
 
+#include <utility>
+
 namespace talvoren {
 
 template <int N>
@@ -25,9 +27,11 @@ auto valueOf(Value Line::* field) {
     return [field](View& view) { return view.line().*field; };
 }
 
-template <typename Values>
-auto numbered(Values Line::* field, int number) {
-    return [=](View& view) -> auto& { return (view.line().*field)[number]; };
+/// A discount of the line, read and written through it, as the six take no room while they are zero.
+auto discount(MemberId id, std::string_view name, int number, std::string_view help) {
+    const auto get = [=](View& view) { return std::as_const(view.line()).SatIsk[number]; };
+    const auto put = [=](View& view, double value) { view.line().SatIsk[number] = value; };
+    return [=](Table& table) { table.property(id, name, get, put, help); };
 }
 
 /// The members of a part of the line that it may share with its copy and with other lines: a get reads the part, a
@@ -106,13 +110,13 @@ void addPrices(Table& table) {
 }
 
 void addTerms(Table& table) {
-    table.field(212, "STra_SatIsk", numbered(&Line::SatIsk, 1), "Discount 1")
+    table.with(discount(212, "STra_SatIsk", 1, "Discount 1"))
         .property(298, "Isk_Flag", &View::Isk_Flag, &View::SetIsk_Flag, "It is a rate, or an amount for each unit")
-        .field(213, "STra_SatIsk2", numbered(&Line::SatIsk, 2), "Rate of discount 2")
-        .field(305, "STra_SatIsk3", numbered(&Line::SatIsk, 3), "Rate of discount 3")
-        .field(326, "STra_SatIsk4", numbered(&Line::SatIsk, 4), "Rate of discount 4")
-        .field(327, "STra_SatIsk5", numbered(&Line::SatIsk, 5), "Rate of discount 5")
-        .field(328, "STra_SatIsk6", numbered(&Line::SatIsk, 6), "Rate of discount 6")
+        .with(discount(213, "STra_SatIsk2", 2, "Rate of discount 2"))
+        .with(discount(305, "STra_SatIsk3", 3, "Rate of discount 3"))
+        .with(discount(326, "STra_SatIsk4", 4, "Rate of discount 4"))
+        .with(discount(327, "STra_SatIsk5", 5, "Rate of discount 5"))
+        .with(discount(328, "STra_SatIsk6", 6, "Rate of discount 6"))
         .with(RestPart::numbered(312, "Sat_IskTipleri1", &Rest::SatIskTipi, 1, "Type of discount 1"))
         .with(RestPart::numbered(313, "Sat_IskTipleri2", &Rest::SatIskTipi, 2, "Type of discount 2"))
         .with(RestPart::numbered(314, "Sat_IskTipleri3", &Rest::SatIskTipi, 3, "Type of discount 3"))

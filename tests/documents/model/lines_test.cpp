@@ -2,8 +2,12 @@
 #include "documents/totals/totals.hpp"
 #include "support/documents/test_document.hpp"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <thread>
 
@@ -279,6 +283,53 @@ TEST(LineTexts, ShareOneCopyOfAValueThatOutlivesTheTextThatMadeIt) {
     first.clear();
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(second.str(), "K002");
+}
+
+TEST(LineTexts, KeepManyValuesApartAndMakeNewOnesOnceOthersAreGone) {
+    const auto valueOf = [](int n) { return fmt::format("T{}", n); };
+    std::vector<LineText<8>> texts;
+    for (int n = 0; n < 10'000; ++n) texts.emplace_back(valueOf(n));
+    for (int n = 0; n < 10'000; n += 2) texts[n].clear();
+    for (int n = 0; n < 10'000; n += 2) texts[n] = valueOf(n + 10'000);
+    for (int n = 0; n < 10'000; ++n) {
+        const auto expected = valueOf(n % 2 ? n : n + 10'000);
+        if (texts[n] != expected) ADD_FAILURE() << n << ": " << texts[n].str();
+    }
+    EXPECT_EQ(&texts[1].str(), &LineText<8>{valueOf(1)}.str());
+}
+
+TEST(LineDiscounts, ReadAsZeroUntilWrittenAndStayEachCopysOwn) {
+    TGnlKalem line;
+    EXPECT_THAT(std::vector(line.SatIsk.begin(), line.SatIsk.end()), ElementsAre(0, 0, 0, 0, 0, 0));
+    line.SatIsk[1] = line.SatIsk[6] = 10;
+    line.SatIsk[2] = -0.0;
+    line.SatIsk[1] *= 1.5;
+    const auto copy = line;
+    line.SatIsk[6] = 0;
+    line.SatIsk[3] = 2;
+    EXPECT_THAT(std::vector(line.SatIsk.begin(), line.SatIsk.end()), ElementsAre(15, 0, 2, 0, 0, 0));
+    EXPECT_THAT(std::vector(copy.SatIsk.begin(), copy.SatIsk.end()), ElementsAre(15, 0, 0, 0, 0, 10));
+    EXPECT_TRUE(std::signbit(copy.SatIsk[2]));
+    EXPECT_NE(line.SatIsk, copy.SatIsk);
+    line.SatIsk = copy.SatIsk;
+    EXPECT_EQ(line.SatIsk, copy.SatIsk);
+    EXPECT_THROW(line.SatIsk[7] = 1, Exception);
+    EXPECT_THROW(static_cast<void>(copy.SatIsk[0]), Exception);
+}
+
+TEST(EnteredQuantities, GiveBackWhatWasGivenToTheBit) {
+    EXPECT_EQ(std::optional<double>{EnteredQuantity{}}, std::nullopt);
+    EXPECT_EQ(std::optional<double>{EnteredQuantity{std::nullopt}}, std::nullopt);
+    for (const double given : {0.0, -0.0, 2.5, -1e300, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(given);
+        EnteredQuantity entered;
+        entered = given;
+        const std::optional<double> back = entered;
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*back), std::bit_cast<std::uint64_t>(given));
+        EXPECT_NE(entered, EnteredQuantity{});
+    }
 }
 
 TEST(LineTexts, StayWholeWhenThreadsMakeAndDropTheSameValues) {
