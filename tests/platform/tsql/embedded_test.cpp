@@ -276,6 +276,27 @@ TEST_F(EmbeddedLedger, TheIdentityJustMadeIsReadWithoutAStatement) {
     EXPECT_EQ(stepsOf("SELECT CAST(SCOPE_IDENTITY() AS INT) NO"), 0);
 }
 
+/// A condition of IF or WHILE on variables, parameters and literals alone, as triggers and procedures test their
+/// arguments, is decided without a statement for SQLite.
+TEST_F(EmbeddedLedger, AConditionOnVariablesAloneTakesNoStep) {
+    connection_->execute(
+        "CREATE PROCEDURE CHOOSE @kind CHAR(1), @amount FLOAT AS "
+        "DECLARE @n INT = 0, @code VARCHAR(15) = 'ab' WHILE @n < 3 SET @n = 3 "
+        "IF @kind = 'e' AND (@amount > 0 OR @amount IS NULL) AND NOT @code <> 'AB ' RETURN 1 RETURN 0");
+    // What the call alone takes, its arguments' conversions.
+    connection_->execute("CREATE PROCEDURE CALLED @kind CHAR(1), @amount FLOAT AS RETURN 0");
+    EXPECT_EQ(stepsOf("EXEC CHOOSE 'E', 2.5"), stepsOf("EXEC CALLED 'E', 2.5"));
+    EXPECT_EQ(stepsOf("DECLARE @code VARCHAR(15) = 'ab', @at DATETIME = NULL, @since DATETIME = NULL "
+                      "IF NOT @code <> 'AB ' OR @at < @since PRINT 'same'"),
+              0);
+    for (const auto& [arguments, answer] : std::vector<std::pair<std::string, std::string>>{
+             {"'E', 2.5", "1"}, {"'E', NULL", "1"}, {"'E', 0", "0"}, {"'A', 2.5", "0"}, {"NULL, 2.5", "0"}})
+        EXPECT_THAT(test::rowTexts(
+                        connection_->execute("DECLARE @r INT EXEC @r = CHOOSE " + arguments + " SELECT @r").sets.at(0)),
+                    testing::ElementsAre(answer))
+            << arguments;
+}
+
 /// The most that the process has held in memory since the last reset, in bytes.
 std::int64_t peakResident() {
     std::ifstream status{"/proc/self/status"};

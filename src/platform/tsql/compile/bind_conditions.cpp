@@ -1,5 +1,7 @@
+#include "platform/base/numbers.hpp"
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/compile/binder.hpp"
+#include "platform/tsql/values/collations.hpp"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +29,49 @@ void markLikelyWhenListed(std::string& condition, std::set<std::string>& listedC
     if (!listedColumns.insert(condition.substr(0, in)).second) condition = "likely(" + condition + ')';
 }
 
+std::optional<std::uint8_t> collationNamed(std::string_view name) {
+    for (std::size_t number = 0; number < knownCollations().size(); ++number)
+        if (sqliteCollation(static_cast<std::uint8_t>(number)) == name) return static_cast<std::uint8_t>(number);
+    return std::nullopt;
+}
+
+/// The index of the input that `?N` binds.
+std::optional<std::size_t> inputIndex(std::string_view sql) {
+    if (sql.size() < 2 || sql.front() != '?') return std::nullopt;
+    const auto number = tryParseInteger(sql.substr(1));
+    if (!number || *number < 1) return std::nullopt;
+    return static_cast<std::size_t>(*number - 1);
+}
+
 } // namespace
+
+void Binder::noteDecision(const std::string& sql, Decision decision) {
+    if (!decisionOf(sql)) decisions_.emplace_back(sql, std::move(decision));
+}
+
+const Decision* Binder::decisionOf(std::string_view sql) const {
+    const auto found = std::ranges::find(decisions_, sql, [](const auto& noted) -> const auto& { return noted.first; });
+    return found == decisions_.end() ? nullptr : &found->second;
+}
+
+std::optional<Decision::Side> Binder::decidedSide(const ast::Expression& operand, std::string_view sql,
+                                                  std::optional<std::uint8_t>& collation) {
+    constexpr std::string_view collate = " COLLATE ";
+    if (const auto at = sql.rfind(collate); at != std::string_view::npos) {
+        const auto number = collationNamed(sql.substr(at + collate.size()));
+        if (!number) return std::nullopt;
+        // SQLite takes the left side's collation before the right's.
+        if (!collation) collation = number;
+        sql = sql.substr(0, at);
+    }
+    if (const auto index = inputIndex(sql)) {
+        if (*index >= plan_.inputs.size()) return std::nullopt;
+        return Decision::Side{*index};
+    }
+    auto input = asInput(operand);
+    if (!input || input->kind != Input::Kind::constant || literalSql(input->value) != sql) return std::nullopt;
+    return Decision::Side{std::move(input->value)};
+}
 
 std::string Binder::condition(const ast::Expression& expression) {
     const ScopedValue unseen{typing_, Typing::anyLength};
@@ -79,12 +123,20 @@ TypedSql Binder::bind(const ast::Comparison& comparison) {
     constexpr std::array comparings{equal, equal, less, lessOrEqual, greater, greaterOrEqual};
     const auto op = static_cast<std::size_t>(comparison.op);
     const std::array<const ast::Expression*, 2> operands{comparison.left.get(), comparison.right.get()};
-    if (std::ranges::count(scope_->equalities, &comparison) == 0)
-        return truth(join(comparable(operands, operations.at(op), comparings.at(op)), operators.at(op)));
-    BoundOperands bound;
-    auto sides = comparable(operands, operations.at(op), comparings.at(op), &bound);
-    notePinned(bound);
-    return truth(join(sides, operators.at(op)));
+    BoundOperands seen;
+    const bool pinning = std::ranges::count(scope_->equalities, &comparison) != 0;
+    const auto sides = comparable(operands, operations.at(op), comparings.at(op), pinning ? &seen : nullptr);
+    if (pinning) notePinned(seen);
+    auto bound = truth(join(sides, operators.at(op)));
+    if (!deciding_) return bound;
+    Decision decision{.kind = static_cast<Decision::Kind>(op)};
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        auto side = decidedSide(*operands.at(i), sides[i], decision.collation);
+        if (!side) return bound;
+        decision.sides.push_back(std::move(*side));
+    }
+    noteDecision(bound.sql, std::move(decision));
+    return bound;
 }
 
 namespace {
@@ -137,15 +189,33 @@ TypedSql Binder::bind(const ast::Logical& logical) {
     // pattern's range spans its whole prefix, where another bound on the column is there to narrow it: so the ranges
     // come last, and the scan of `X LIKE 'prefix%' AND X >= (SELECT ...)` begins where the subquery says.
     std::ranges::move(ranges, std::back_inserter(operands));
-    return truth(join(operands, all ? " AND " : " OR "));
+    auto bound = truth(join(operands, all ? " AND " : " OR "));
+    if (!deciding_ || !ranges.empty()) return bound;
+    Decision decision{.kind = all ? Decision::Kind::all : Decision::Kind::any};
+    for (const auto& operand : operands) {
+        const auto* decided = decisionOf(operand);
+        if (!decided) return bound;
+        decision.operands.push_back(*decided);
+    }
+    noteDecision(bound.sql, std::move(decision));
+    return bound;
 }
 
 TypedSql Binder::bind(const ast::Not& negation) {
-    return truth("NOT " + condition(*negation.operand));
+    const auto operand = condition(*negation.operand);
+    auto bound = truth("NOT " + operand);
+    if (const auto* decided = deciding_ ? decisionOf(operand) : nullptr)
+        noteDecision(bound.sql, {.kind = Decision::Kind::negation, .operands = {*decided}});
+    return bound;
 }
 
 TypedSql Binder::bind(const ast::IsNull& test) {
-    return truth(value(*test.operand, Typing::anySize).sql + " IS NULL");
+    const auto operand = value(*test.operand, Typing::anySize).sql;
+    auto bound = truth(operand + " IS NULL");
+    std::optional<std::uint8_t> collation;
+    auto side = deciding_ ? decidedSide(*test.operand, operand, collation) : std::nullopt;
+    if (side) noteDecision(bound.sql, {.kind = Decision::Kind::isNull, .sides = {std::move(*side)}});
+    return bound;
 }
 
 TypedSql Binder::bind(const ast::Between& between) {

@@ -160,9 +160,12 @@ Plan Binder::plan(const ast::Expression& expression) {
         plan_.inputs.push_back(std::move(*input));
         return std::move(plan_);
     }
+    const ScopedValue deciding{deciding_, true};
     const auto bound = value(expression);
     setResultTypes({{.value = bound}});
-    return finish("SELECT " + bound.sql);
+    auto plan = finish("SELECT " + bound.sql);
+    if (const auto* decision = decisionOf(bound.sql)) plan.decision = *decision;
+    return plan;
 }
 
 void Binder::checkDefault(const TableColumn& column) {

@@ -201,6 +201,12 @@ private:
     TypedSql bind(const ast::InList& list);
     TypedSql bind(const ast::InQuery& in);
     TypedSql bind(const ast::Exists& exists);
+    /// Notes that the condition written `sql` can be decided without SQLite, while an expression's plan is bound.
+    void noteDecision(const std::string& sql, Decision decision);
+    const Decision* decisionOf(std::string_view sql) const;
+    /// What SQLite compares for a side written `sql`: an input or a constant, with the side's collation.
+    std::optional<Decision::Side> decidedSide(const ast::Expression& operand, std::string_view sql,
+                                              std::optional<std::uint8_t>& collation);
     bool isLiteral(const ast::Expression& expression);
     /// The values, converted so that they can be compared with each other; `bound` sees them as they were bound.
     std::vector<std::string> comparable(std::span<const ast::Expression* const> expressions,
@@ -395,6 +401,9 @@ private:
     bool fillsTable_ = false;
     std::optional<ast::Identity> numbering_;
     std::string numberingSql_;
+    /// Binding a condition that may need no statement, and the conditions within it that need none, by their SQL.
+    bool deciding_ = false;
+    std::vector<std::pair<std::string, Decision>> decisions_;
 };
 
 bool firesOn(const ast::CreateTrigger& trigger, WriteKind kind);

@@ -204,6 +204,32 @@ struct OutputArgument {
     std::size_t variable;
 };
 
+/// A condition that only compares the plan's inputs and constants, or tests them for NULL: the interpreter decides it
+/// as SQLite compares the values bound to the statement, which it need not step then.
+struct Decision {
+    /// The comparisons in the order of ast::Comparator.
+    enum class Kind : std::uint8_t {
+        equal,
+        notEqual,
+        less,
+        lessOrEqual,
+        greater,
+        greaterOrEqual,
+        all,
+        any,
+        negation,
+        isNull
+    };
+    /// An index into the plan's inputs, or a constant.
+    using Side = std::variant<std::size_t, db::Value>;
+
+    Kind kind = Kind::equal;
+    std::vector<Decision> operands;
+    std::vector<Side> sides;
+    /// Of a comparison under COLLATE; texts compared without one are left to SQLite.
+    std::optional<std::uint8_t> collation;
+};
+
 /// One statement or expression, ready to run.
 struct Plan {
     /// The database that was in use.
@@ -220,6 +246,8 @@ struct Plan {
     std::vector<ObjectPtr> routines;
     /// Null for an EXEC, and for an expression that is its only input.
     std::unique_ptr<Statement> statement;
+    /// Of a condition that the interpreter can decide without the statement.
+    std::optional<Decision> decision;
 
     std::vector<SqlType> types;
     std::vector<Family> families;

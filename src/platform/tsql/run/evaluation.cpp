@@ -1,7 +1,10 @@
 #include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/run/interpreter.hpp"
 #include "platform/tsql/values/arithmetic.hpp"
+#include "platform/tsql/values/collations.hpp"
 #include "platform/tsql/values/convert.hpp"
+
+#include <cmath>
 
 namespace talvoren::tsql {
 
@@ -146,13 +149,16 @@ db::Value Interpreter::outerValue(std::size_t index) const {
 }
 
 Interpreter::TypedValue Interpreter::evaluate(const ast::Expression& expression) {
-    const auto plan = planned(frame_->program.plans(expression), [&] { return binder().plan(expression); });
-    if (!plan->statement) return {valueOf(plan->inputs.front()), typeOf(plan->inputs.front())};
+    return evaluated(*planned(frame_->program.plans(expression), [&] { return binder().plan(expression); }));
+}
 
-    auto& statement = prepared(*plan);
+Interpreter::TypedValue Interpreter::evaluated(Plan& plan) {
+    if (!plan.statement) return {valueOf(plan.inputs.front()), typeOf(plan.inputs.front())};
+
+    auto& statement = prepared(plan);
     const auto done = statement.resetOnExit();
     statement.step();
-    return {statement.value(0, plan->families.front()), plan->types.front()};
+    return {statement.value(0, plan.families.front()), plan.types.front()};
 }
 
 db::Value Interpreter::evaluateAs(const ast::Expression& expression, SqlType type) {
@@ -161,7 +167,131 @@ db::Value Interpreter::evaluateAs(const ast::Expression& expression, SqlType typ
 }
 
 bool Interpreter::holds(const ast::Expression& condition) {
-    return evaluate(condition).value == db::Value{std::int64_t{1}};
+    const auto plan = planned(frame_->program.plans(condition), [&] { return binder().plan(condition); });
+    if (plan->decision)
+        if (const auto truth = decided(*plan)) return *truth;
+    return evaluated(*plan).value == db::Value{std::int64_t{1}};
+}
+
+namespace {
+
+enum class Truth : std::uint8_t { no, yes, unknown, undecided };
+
+/// A number as SQLite holds it: a date and time is bound as its milliseconds.
+using Number = std::variant<std::int64_t, double>;
+
+std::optional<Number> numberOf(const db::Value& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
+    if (const auto* date = std::get_if<DateTime>(&value)) return date->milliseconds();
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    return std::nullopt;
+}
+
+/// Exactly, where a double may lie between two whole numbers or beyond every one.
+int compareWholeToReal(std::int64_t whole, double real) {
+    constexpr double beyond = 9223372036854775808.0;
+    if (real < -beyond) return 1;
+    if (real >= beyond) return -1;
+    const auto truncated = static_cast<std::int64_t>(real);
+    if (whole != truncated) return whole < truncated ? -1 : 1;
+    const auto rest = real - static_cast<double>(truncated);
+    return rest > 0 ? -1 : rest < 0 ? 1 : 0;
+}
+
+int compareNumbers(Number a, Number b) {
+    const auto* wholeA = std::get_if<std::int64_t>(&a);
+    const auto* wholeB = std::get_if<std::int64_t>(&b);
+    if (wholeA && wholeB) return *wholeA < *wholeB ? -1 : *wholeA > *wholeB ? 1 : 0;
+    if (wholeA) return compareWholeToReal(*wholeA, std::get<double>(b));
+    if (wholeB) return -compareWholeToReal(*wholeB, std::get<double>(a));
+    const auto realA = std::get<double>(a);
+    const auto realB = std::get<double>(b);
+    return realA < realB ? -1 : realA > realB ? 1 : 0;
+}
+
+/// The order of two values that are not NULL, as SQLite compares them where neither has an affinity; none where the
+/// values are of two storage classes, or are texts without a collation, which SQLite is left to compare.
+std::optional<int> orderOf(const db::Value& a, const db::Value& b, std::optional<std::uint8_t> collation) {
+    const auto numberA = numberOf(a);
+    const auto numberB = numberOf(b);
+    if (numberA && numberB) return compareNumbers(*numberA, *numberB);
+    const auto* textA = std::get_if<std::string>(&a);
+    const auto* textB = std::get_if<std::string>(&b);
+    if (!textA || !textB || !collation) return std::nullopt;
+    const int order =
+        *collation == defaultCollation ? collate(*textA, *textB) : collate(*textA, *textB, collationOf(*collation).how);
+    return (order > 0) - (order < 0);
+}
+
+bool satisfies(int order, Decision::Kind kind) {
+    using enum Decision::Kind;
+    switch (kind) {
+    case equal: return order == 0;
+    case notEqual: return order != 0;
+    case less: return order < 0;
+    case lessOrEqual: return order <= 0;
+    case greater: return order > 0;
+    default: return order >= 0;
+    }
+}
+
+template <typename ValueOf>
+Truth decide(const Decision& decision, const ValueOf& valueOf) {
+    using enum Decision::Kind;
+    switch (decision.kind) {
+    case all:
+    case any: {
+        // Three-valued: one false operand makes AND false, one true makes OR true, else one unknown makes it unknown.
+        const auto settles = decision.kind == all ? Truth::no : Truth::yes;
+        auto truth = decision.kind == all ? Truth::yes : Truth::no;
+        for (const auto& operand : decision.operands) {
+            const auto given = decide(operand, valueOf);
+            if (given == Truth::undecided) return given;
+            if (given == settles || truth == settles)
+                truth = settles;
+            else if (given == Truth::unknown)
+                truth = Truth::unknown;
+        }
+        return truth;
+    }
+    case negation: {
+        const auto given = decide(decision.operands.front(), valueOf);
+        return given == Truth::yes ? Truth::no : given == Truth::no ? Truth::yes : given;
+    }
+    case isNull: return std::holds_alternative<db::Null>(valueOf(decision.sides.front())) ? Truth::yes : Truth::no;
+    default: break;
+    }
+    const auto& left = valueOf(decision.sides[0]);
+    const auto& right = valueOf(decision.sides[1]);
+    if (std::holds_alternative<db::Null>(left) || std::holds_alternative<db::Null>(right)) return Truth::unknown;
+    const auto order = orderOf(left, right, decision.collation);
+    if (!order) return Truth::undecided;
+    return satisfies(*order, decision.kind) ? Truth::yes : Truth::no;
+}
+
+bool isInfinite(const db::Value& value) {
+    const auto* real = std::get_if<double>(&value);
+    return real && !std::isfinite(*real);
+}
+
+} // namespace
+
+std::optional<bool> Interpreter::decided(Plan& plan) {
+    // The values that the statement would be given, and their failures.
+    for (std::size_t i = 0; i < plan.inputs.size(); ++i)
+        if (!bindsVariable(plan, plan.inputs[i])) plan.scratch[i] = valueOf(plan.inputs[i]);
+    const auto valueOf = [&](const Decision::Side& side) -> const db::Value& {
+        if (const auto* constant = std::get_if<db::Value>(&side)) return *constant;
+        const auto index = std::get<std::size_t>(side);
+        const auto& input = plan.inputs[index];
+        return bindsVariable(plan, input) ? frame_->variables[input.index] : plan.scratch[index];
+    };
+    // SQLite refuses to be given an infinite double.
+    for (std::size_t i = 0; i < plan.inputs.size(); ++i)
+        if (isInfinite(valueOf(Decision::Side{i}))) return std::nullopt;
+    const auto truth = decide(*plan.decision, valueOf);
+    if (truth == Truth::undecided) return std::nullopt;
+    return truth == Truth::yes;
 }
 
 } // namespace talvoren::tsql

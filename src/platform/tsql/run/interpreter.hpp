@@ -195,6 +195,9 @@ private:
     TypedValue evaluate(const ast::Expression& expression);
     db::Value evaluateAs(const ast::Expression& expression, SqlType type);
     bool holds(const ast::Expression& condition);
+    TypedValue evaluated(Plan& plan);
+    /// Of a plan's decision, unless only SQLite can tell.
+    std::optional<bool> decided(Plan& plan);
 
     // data_statements.cpp
     void perform(const ast::Query& query, const ast::Statement& statement);

@@ -104,3 +104,68 @@ SELECT COUNT(*) FROM @c
 DECLARE @f TABLE (A INT) INSERT @f VALUES (1) BEGIN TRY INSERT @f VALUES (2), (1 / 0) END TRY BEGIN CATCH END CATCH
 SELECT COUNT(*) FROM @f
 --> 1
+-- A condition of IF on variables and literals alone gives what the same condition gives read through a table: its
+-- answer, its unknown, its error.
+CREATE TABLE #CASE (N INT IDENTITY, TEST NVARCHAR(200))
+INSERT #CASE (TEST) VALUES
+    ('@I = 5'), ('@I <> 5'), ('@Z = 5'), ('NOT (@Z = 5)'), ('@Z IS NULL'), ('@I IS NOT NULL AND @I > 4'),
+    ('@Z = 1 OR @I = 5'), ('@Z = 1 AND @I = 5'), ('NOT (@Z = 1 AND @I = 6)'), ('@B = 1 AND @S >= 5 AND @S < 6'),
+    ('@G > 9007199254740992'), ('@G > 9007199254740992.0'), ('@D = @E'), ('@D > 2.4999'),
+    ('@H > 12345678901234567890.4'), ('@F = @D'), ('@T = ''A '''), ('@U = ''a'''), ('@K = ''I'''), ('@K = ''i'''),
+    ('@T < ''B'''), ('@DT > ''20261231'''), ('@DT >= @DD'), ('@DD = ''2026-12-31'''), ('@X = 7'), ('@T = 1'),
+    ('''a'' = ''A'' AND 1 < 2'), ('@S = 5.0'), ('(@I = 5 OR @I = 6) AND NOT @T = ''b'''), ('@F < 2.5000001'),
+    ('@Z <> @Z OR NOT @Z = @Z'), ('@G < @F'), ('@DT > @DS'), ('@DS >= @DT OR @DS < @DZ')
+CREATE TABLE #ONE (X INT) INSERT #ONE VALUES (1)
+CREATE TABLE #R (N INT, FAST INT, SLOW INT)
+DECLARE @N INT, @TEST NVARCHAR(200), @SQL NVARCHAR(MAX)
+DECLARE C CURSOR FOR SELECT N, TEST FROM #CASE ORDER BY N
+OPEN C
+FETCH C INTO @N, @TEST
+WHILE @@FETCH_STATUS = 0 BEGIN
+    SET @SQL = N'DECLARE @I INT = 5, @Z INT = NULL, @S SMALLINT = 5, @B BIT = 1, @G BIGINT = 9007199254740993,
+        @D DECIMAL(18, 4) = 2.5, @E DECIMAL(9, 2) = 2.50, @H DECIMAL(38, 10) = 12345678901234567890.5, @F FLOAT = 2.5,
+        @T VARCHAR(10) = ''a'', @U NVARCHAR(10) = N''A '', @K VARCHAR(10) = ''ı'', @DT DATETIME = ''20261231 10:00'',
+        @DD DATE = ''20261231'', @DS DATETIME = ''20261231'', @DZ DATETIME = NULL, @X VARCHAR(10) = ''7'', @FAST INT = 0, @SLOW INT = 0
+    BEGIN TRY IF ' + @TEST + N' SET @FAST = 1 END TRY BEGIN CATCH SET @FAST = -ERROR_NUMBER() END CATCH
+    BEGIN TRY SELECT @SLOW = CASE WHEN ' + @TEST + N' THEN 1 ELSE 0 END FROM #ONE END TRY
+    BEGIN CATCH SET @SLOW = -ERROR_NUMBER() END CATCH
+    INSERT #R VALUES (' + CAST(@N AS NVARCHAR(9)) + N', @FAST, @SLOW)'
+    EXEC (@SQL)
+    FETCH C INTO @N, @TEST
+END
+CLOSE C DEALLOCATE C
+SELECT N, FAST, SLOW FROM #R ORDER BY N
+--> 1 | 1 | 1
+--> 2 | 0 | 0
+--> 3 | 0 | 0
+--> 4 | 0 | 0
+--> 5 | 1 | 1
+--> 6 | 1 | 1
+--> 7 | 1 | 1
+--> 8 | 0 | 0
+--> 9 | 1 | 1
+--> 10 | 1 | 1
+--> 11 | 1 | 1
+--> 12 | 1 | 1
+--> 13 | 1 | 1
+--> 14 | 1 | 1
+--> 15 | 1 | 1
+--> 16 | 1 | 1
+--> 17 | 1 | 1
+--> 18 | 1 | 1
+--> 19 | 1 | 1
+--> 20 | 0 | 0
+--> 21 | 1 | 1
+--> 22 | 1 | 1
+--> 23 | 1 | 1
+--> 24 | 1 | 1
+--> 25 | 1 | 1
+--> 26 | -245 | -245
+--> 27 | 1 | 1
+--> 28 | 1 | 1
+--> 29 | 1 | 1
+--> 30 | 1 | 1
+--> 31 | 0 | 0
+--> 32 | 0 | 0
+--> 33 | 1 | 1
+--> 34 | 0 | 0
