@@ -36,12 +36,14 @@ TKVPCall::TKVPCall(std::string name) : StoredProcName{std::move(name)} {
 
 TKVPCall& TKVPCall::start(std::string name) {
     StoredProcName = std::move(name);
-    arguments_.fill({});
+    clearArguments();
     return *this;
 }
 
 void TKVPCall::SetParam(int index, std::string argument) {
-    arguments_[argumentIndex(index)] = std::move(argument);
+    const auto at = argumentIndex(index);
+    if (argument.empty()) filled_ = std::min(filled_, at);
+    arguments_[at] = std::move(argument);
 }
 
 const std::string& TKVPCall::GetParam(int index) const {
@@ -49,7 +51,14 @@ const std::string& TKVPCall::GetParam(int index) const {
 }
 
 void TKVPCall::append(const SqlText& value) {
-    arguments_[argumentIndex(std::ranges::find(arguments_, "") - arguments_.begin())] = "#" + value.str();
+    while (filled_ < arguments_.size() && !arguments_[filled_].empty()) ++filled_;
+    // A call kept for the next one keeps its texts' memory too.
+    arguments_[argumentIndex(static_cast<std::ptrdiff_t>(filled_))].assign(1, '#').append(value.str());
+}
+
+void TKVPCall::clearArguments() {
+    for (auto& argument : arguments_) argument.clear();
+    filled_ = 0;
 }
 
 SqlText TKVPCall::BuildCallText() const {
@@ -82,7 +91,7 @@ void TKVPCall::connect() {
 }
 
 void TKVPCall::ExecProc() {
-    const ScopeExit clearing{[this] { arguments_.fill({}); }};
+    const ScopeExit clearing{[this] { clearArguments(); }};
     connect();
     if (DataBaseType != dtOracle && DatabaseName.empty()) query_.DatabaseError(MessageText(noDatabaseNameMessage));
     if (isBlank(StoredProcName)) query_.DatabaseError(MessageText(noProcedureNameMessage));

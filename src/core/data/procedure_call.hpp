@@ -47,10 +47,13 @@ public:
 
 private:
     void append(const SqlText& value);
+    void clearArguments();
     void takeSessionSettings();
     void connect();
 
     std::array<std::string, argumentCount> arguments_;
+    /// Every argument before it is set, so that a long list is not searched from its start for each value.
+    std::size_t filled_ = 0;
     TXQuery query_;
 };
 

@@ -193,6 +193,12 @@ TEST(Statements, ProcedureCalls) {
     EXPECT_EQ(current.database.takeLast(), "EXEC KVP_X");
     call.add(5, "", 1.5).ExecProc();
     EXPECT_EQ(current.database.takeLast(), "EXEC KVP_X 5,'',1.5");
+    // Each value goes into the first argument not set, wherever the others were set or cleared.
+    call.SetParam(1, "#2");
+    call.add(1, 3);
+    call.SetParam(0, "");
+    call.add(0);
+    EXPECT_EQ(call.BuildCallText().str(), "EXEC KVP_X 0,2,3\r\n");
     call.StoredProcName = "";
     EXPECT_THAT([&] { call.ExecProc(); }, ThrowsMessage<EKavDataBaseError>(HasSubstr(MessageText(-1415))));
 }

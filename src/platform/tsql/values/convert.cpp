@@ -75,7 +75,11 @@ std::string sizedText(std::string text, SqlType to, Conversion how) {
         if (how == Conversion::assignment && withoutTrailingBlanks(text).size() > kept) throw truncationError();
         text.resize(kept);
     }
-    return isPadded(to) ? PadRight(text, to.size) : std::move(text);
+    if (!isPadded(to)) return text;
+    // Padded where it stands: most texts for a CHAR already have its length, and need no copy.
+    const int length = textLength(text);
+    if (length < to.size) text.append(static_cast<std::size_t>(to.size - length), ' ');
+    return text;
 }
 
 Bytes sizedBytes(Bytes bytes, SqlType to, Conversion how) {

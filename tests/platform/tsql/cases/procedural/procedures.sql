@@ -81,7 +81,13 @@ SELECT @n
 --> 6
 DECLARE @name VARCHAR(9) = 'LIST' EXEC @name 1
 --> 'changed'
--- A procedure of another database works on that database's tables.
+-- A CHAR parameter is padded to its length in characters, and a longer text cut to it.
+CREATE PROC PADDED @a CHAR(1), @b CHAR(3), @c CHAR(3), @d CHAR(2) AS SELECT '[' + @a + @b + @c + @d + ']', DATALENGTH(@b)
+GO
+EXEC PADDED 'I', 'ab', 'şğ', 'xyz'
+--> '[Iab şğ xy]' | 3
+EXEC PADDED '', 'abc', 'ç', ''
+--> '[ abcç    ]' | 3
 CREATE TABLE OTHER..T (A INT) INSERT OTHER..T VALUES (42)
 GO
 USE OTHER
