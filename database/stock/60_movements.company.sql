@@ -4,8 +4,21 @@ BEGIN
     SET NOCOUNT ON
     DECLARE @missing INT, @entries INT, @deliveries INT
 
-    -- Documents write their lines one by one, and one new row needs no grouping; as an insert sets every column, it
-    -- needs no look at the columns set either.
+    -- An update that sets none of the columns read here, by KVF_SONGIRIS or by the view TESLIMATLAR, as the stock cost
+    -- run's of the costs alone, changes no total, last entry price or delivery. An insert sets every column; a delete
+    -- sets none but must still count, and is known by its empty inserted. F_YEDEK5 is the touch by which the stock
+    -- rebuild has deleted totals made anew. The test comes first: the engine then knows from an update's SET list
+    -- alone that the trigger returns, and keeps no changed rows for it.
+    IF NOT (UPDATE(STOK_KODU) OR UPDATE(SUBE_KODU) OR UPDATE(DEPO_KODU) OR UPDATE(YAPKOD) OR UPDATE(STHAR_GCKOD)
+            OR UPDATE(STHAR_HTUR) OR UPDATE(STHAR_GCMIK) OR UPDATE(STHAR_NF) OR UPDATE(EXPORTMIK)
+            OR UPDATE(STHAR_TARIH) OR UPDATE(C_YEDEK6) OR UPDATE(STHAR_BF)
+            OR UPDATE(STHAR_SIPNUM) OR UPDATE(STRA_SIPKONT) OR UPDATE(STHAR_ACIKLAMA) OR UPDATE(STHAR_FTIRSIP)
+            OR UPDATE(STHAR_MALFISK) OR UPDATE(L_YEDEK9) OR UPDATE(STHAR_GCMIK2) OR UPDATE(KKMALF)
+            OR UPDATE(F_YEDEK5))
+       AND EXISTS (SELECT * FROM inserted)
+        RETURN
+
+    -- Documents write their lines one by one, and one new row needs no grouping.
     IF NOT EXISTS (SELECT * FROM deleted) AND (SELECT COUNT(*) FROM inserted) = 1
     BEGIN
         DECLARE @item VARCHAR(35), @branch SMALLINT, @warehouse SMALLINT, @variant VARCHAR(15),
@@ -32,19 +45,6 @@ BEGIN
     END
     ELSE
     BEGIN
-        -- An update that sets none of the columns read here, by KVF_SONGIRIS or by the view TESLIMATLAR, as the stock
-        -- cost run's of the costs alone, changes no total, last entry price or delivery. A delete sets none but must
-        -- still count, and is known by its empty inserted. F_YEDEK5 is the touch by which the stock rebuild has
-        -- deleted totals made anew.
-        IF NOT (UPDATE(STOK_KODU) OR UPDATE(SUBE_KODU) OR UPDATE(DEPO_KODU) OR UPDATE(YAPKOD) OR UPDATE(STHAR_GCKOD)
-                OR UPDATE(STHAR_HTUR) OR UPDATE(STHAR_GCMIK) OR UPDATE(STHAR_NF) OR UPDATE(EXPORTMIK)
-                OR UPDATE(STHAR_TARIH) OR UPDATE(C_YEDEK6) OR UPDATE(STHAR_BF)
-                OR UPDATE(STHAR_SIPNUM) OR UPDATE(STRA_SIPKONT) OR UPDATE(STHAR_ACIKLAMA) OR UPDATE(STHAR_FTIRSIP)
-                OR UPDATE(STHAR_MALFISK) OR UPDATE(L_YEDEK9) OR UPDATE(STHAR_GCMIK2) OR UPDATE(KKMALF)
-                OR UPDATE(F_YEDEK5))
-           AND EXISTS (SELECT * FROM inserted)
-            RETURN
-
         -- Each key's rows are summed before they count twice, so that a statement of many rows works out and groups
         -- each row once.
         UPDATE P SET TOP_GIRIS_MIK = TOP_GIRIS_MIK + T.GIRIS, TOP_CIKIS_MIK = TOP_CIKIS_MIK + T.CIKIS,

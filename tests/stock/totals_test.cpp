@@ -60,10 +60,28 @@ TEST_F(KeptTotals, AddAnIssueOfOneLineInFewStatements) {
         }};
         move("01-20", "CJ", 3, 9, "DEPO_KODU = 1");
     }
-    // The insert, and of its trigger the test for one new row, its reading, its choice of direction, its update, the
-    // count of the totals that it found and the test that nothing more is due.
-    EXPECT_LE(statements.size(), 7U) << testing::PrintToString(statements);
+    // The insert, and of its trigger the test of the columns set, the test for one new row, its reading, its choice
+    // of direction, its update, the count of the totals that it found and the test that nothing more is due.
+    EXPECT_LE(statements.size(), 8U) << testing::PrintToString(statements);
     EXPECT_THAT(totals("TOP_GIRIS_MIK, TOP_CIKIS_MIK, TOP_CIKIS_TUT"), ElementsAre("0|10|4|36", "1|10|4|36"));
+}
+
+// The stock cost run writes the costs of a month's movements, none of which the totals read: the trigger must then
+// not run at all, nor the statement keep its changed rows for it.
+TEST_F(KeptTotals, AnUpdateOfTheCostsAloneRunsNothingOfTheirTrigger) {
+    move("01-10", "GJ", 10, 5, "DEPO_KODU = 1");
+    move("01-11", "CJ", 1, 9, "DEPO_KODU = 1");
+    // The first plans the statement, which reads the catalogue.
+    demo.execute("UPDATE STHAR SET STHAR_IAF = 3 WHERE STHAR_GCKOD = 'C'");
+    std::vector<std::string> statements;
+    {
+        const tsql::StepCountScope count{[&](std::string_view statement, std::int64_t /*steps*/) {
+            if (!statement.starts_with("PRAGMA")) statements.emplace_back(statement);
+        }};
+        demo.execute("UPDATE STHAR SET STHAR_IAF = 4 WHERE STHAR_GCKOD = 'C'");
+    }
+    EXPECT_EQ(statements.size(), 1U) << testing::PrintToString(statements);
+    EXPECT_THAT(totals("TOP_CIKIS_MIK, TOP_CIKIS_TUT"), ElementsAre("0|1|9", "1|1|9"));
 }
 
 /// An update of movements, and what the stock totals (item, branch, warehouse, variant, entries, their amount, exits,
