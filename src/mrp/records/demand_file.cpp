@@ -61,6 +61,12 @@ private:
     std::string_view bytes_;
 };
 
+// A member added to a demand or a link must be written and read here too, or a demand set aside comes back without
+// it: the sizes stop the build until this file has been looked at.
+static_assert(sizeof(TalepTanimi) == 96, "a demand's definition changed: write and read its new members here");
+static_assert(sizeof(TMRPSipBaseData) == 240, "a demand changed: write and read its new members here");
+static_assert(sizeof(TBaglantiBaseData) == 64, "a link changed: write and read its new members here");
+
 void definition(auto& tanim, auto&& each) {
     each(tanim.StokKodu), each(tanim.YapKod), each(tanim.Miktar), each(tanim.SiparisNo), each(tanim.SiparisKont);
     each(tanim.PlanNo), each(tanim.IhtiyacTarihi), each(tanim.TedarikSuresi), each(tanim.UstStokKodu);
