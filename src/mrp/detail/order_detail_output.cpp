@@ -82,28 +82,45 @@ void dropFromTotals(TMRPSipBaseData& talep, const TBaglantiBaseData& link, doubl
 void TOrderDetailMGPEngine::prepareReach() {
     Reach = RecipeReach{};
     reachKnown = false;
-    TXQuery recipes;
+    TXQuery counts;
     for (const auto& other :
          {SqlText{"SELECT COUNT(*) FROM TBLSTOKURMALT"}, SqlText{"SELECT COUNT(*) FROM TBLBILDEG"}}) {
-        recipes.OpenSQL(other);
-        if (recipes.Fields(0).AsFloat() != 0) return;
+        counts.OpenSQL(other);
+        if (counts.Fields(0).AsFloat() != 0) return;
     }
-    std::unordered_map<std::string, std::vector<std::string>> variants;
+    auto lines = readReachLines();
+    for (const auto* documents : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
+        documents->eachDocument([&](const TSonucMRPProcessBaseData& belge) {
+            if (belge.YeniBelgeNo == 0 && lines.met.contains(reachKey(belge.StokKodu)))
+                Reach.addDocument(belge.StokKodu, belge.Tarih, belge.AcikMiktar());
+        });
+    if (!Reach.prepare()) return;
+    for (const auto& code : std::vector{Reach.codes()}) {
+        const auto item = reachItem(code, lines.variants[code]);
+        if (!item) return;
+        Reach.setItem(code, *item);
+    }
+    reachKnown = Reach.prepare();
+}
+
+// The plan's lines, and only the recipes below its products, level by level: those of the company's other items cost
+// nothing.
+TOrderDetailMGPEngine::ReachLines TOrderDetailMGPEngine::readReachLines() {
+    ReachLines lines;
     const auto addVariant = [&](const std::string& code, std::string variant) {
-        auto& known = variants[reachKey(code)];
+        auto& known = lines.variants[reachKey(code)];
         if (std::ranges::find(known, variant) == known.end()) known.push_back(std::move(variant));
     };
     std::vector<std::string> below;
-    std::unordered_set<std::string> met;
     for (Sorgu->MoveFirst(); !Sorgu->Eof(); Sorgu->MoveNext()) {
         const auto& row = *Sorgu;
         const auto code = row["MAMUL_KODU"].AsString();
         Reach.addPlanLine(code, row["TARIH"].AsDateTime(), row["MIKTAR"].AsFloat());
         addVariant(code, leftText(row["YAPKOD"].AsString(), 15));
-        if (met.insert(reachKey(code)).second) below.push_back(code);
+        if (lines.met.insert(reachKey(code)).second) below.push_back(code);
     }
-    // Only the recipes below the plan's products, level by level: those of the company's other items cost nothing.
     constexpr std::size_t codesAsked = 500;
+    TXQuery recipes;
     while (!below.empty()) {
         std::vector<std::string> next;
         for (std::size_t from = 0; from < below.size(); from += codesAsked) {
@@ -118,47 +135,42 @@ void TOrderDetailMGPEngine::prepareReach() {
                 Reach.addRecipeLine(product, part, row.Fields(4).AsFloat());
                 addVariant(product, row.Fields(1).AsString());
                 addVariant(part, row.Fields(3).AsString());
-                if (met.insert(reachKey(part)).second) next.push_back(part);
+                if (lines.met.insert(reachKey(part)).second) next.push_back(part);
             }
         }
         below = std::move(next);
     }
-    for (const auto* documents : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
-        documents->eachDocument([&](const TSonucMRPProcessBaseData& belge) {
-            if (belge.YeniBelgeNo == 0 && met.contains(reachKey(belge.StokKodu)))
-                Reach.addDocument(belge.StokKodu, belge.Tarih, belge.AcikMiktar());
-        });
-    reachKnown = Reach.prepare();
-    for (const auto& code : std::vector{Reach.codes()}) {
-        if (!reachKnown) return;
-        // The longest lead time of any configuration: that of the smallest batch, for the smallest formula total.
-        RecipeReach::Item item;
-        bool known = false;
-        auto& own = variants[code];
-        own.emplace_back();
-        if (GenelYapKodKullan()) own.push_back(GenelYapKod);
-        for (const auto& variant : own) {
-            if (!StokMotoru->StokBul(code, variant)) continue;
-            const auto& kalem = *StokMotoru->Guncel;
-            item.lead = std::max(item.lead, kalem.TedarikSuresi);
-            if (kalem.TedarikMiktari > 0)
-                item.batch = item.batch == 0 ? kalem.TedarikMiktari : std::min(item.batch, kalem.TedarikMiktari);
-            item.formula = known ? std::min(item.formula, kalem.FormulToplami) : kalem.FormulToplami;
-            item.minimum = std::max(item.minimum, kalem.AsgariStok);
-            item.made = item.made || kalem.Mamul == 'E';
-            if (kalem.OtoRec) reachKnown = false;
-            known = true;
-        }
-        if (GenelYapKodKullan() && GenelStokMotoru->StokBul(code, GenelYapKod))
-            item.lead = std::max(item.lead, GenelStokMotoru->Guncel->TedarikSuresi);
-        // An item that the recipes explode but no configuration of it is known could be of any lead time.
-        if (!known && Reach.hasChildren(code)) reachKnown = false;
-        // A lead time by batches grows with the quantity, and a demand may ask more than the plan's lines through
-        // the recipes give: a fixed scrap or a fixed quantity is added whatever the parent makes.
-        if (item.made && item.batch > 0) reachKnown = false;
-        Reach.setItem(code, item);
+    return lines;
+}
+
+// The longest lead time of any configuration: that of the smallest batch, for the smallest formula total. None where
+// the item's reach cannot be bounded.
+std::optional<RecipeReach::Item> TOrderDetailMGPEngine::reachItem(const std::string& code,
+                                                                  std::vector<std::string>& variants) {
+    RecipeReach::Item item;
+    bool known = false;
+    variants.emplace_back();
+    if (GenelYapKodKullan()) variants.push_back(GenelYapKod);
+    for (const auto& variant : variants) {
+        if (!StokMotoru->StokBul(code, variant)) continue;
+        const auto& kalem = *StokMotoru->Guncel;
+        if (kalem.OtoRec) return std::nullopt;
+        item.lead = std::max(item.lead, kalem.TedarikSuresi);
+        if (kalem.TedarikMiktari > 0)
+            item.batch = item.batch == 0 ? kalem.TedarikMiktari : std::min(item.batch, kalem.TedarikMiktari);
+        item.formula = known ? std::min(item.formula, kalem.FormulToplami) : kalem.FormulToplami;
+        item.minimum = std::max(item.minimum, kalem.AsgariStok);
+        item.made = item.made || kalem.Mamul == 'E';
+        known = true;
     }
-    reachKnown = reachKnown && Reach.prepare();
+    if (GenelYapKodKullan() && GenelStokMotoru->StokBul(code, GenelYapKod))
+        item.lead = std::max(item.lead, GenelStokMotoru->Guncel->TedarikSuresi);
+    // An item that the recipes explode but no configuration of it is known could be of any lead time.
+    if (!known && Reach.hasChildren(code)) return std::nullopt;
+    // A lead time by batches grows with the quantity, and a demand may ask more than the plan's lines through the
+    // recipes give: a fixed scrap or a fixed quantity is added whatever the parent makes.
+    if (item.made && item.batch > 0) return std::nullopt;
+    return item;
 }
 
 void TOrderDetailMGPEngine::forgetUses(const TMRPSipInfoList& liste, std::int32_t count) {

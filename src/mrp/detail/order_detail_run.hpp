@@ -11,9 +11,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace talvoren {
 
@@ -60,6 +62,13 @@ private:
     // Demands that no later line of the plan can reach wait on a file until their list is written
     // (order_detail_output.cpp).
     void prepareReach();
+    /// The codes that the plan and the recipes below it name, each with the configurations named with it.
+    struct ReachLines {
+        std::unordered_map<std::string, std::vector<std::string>> variants;
+        std::unordered_set<std::string> met;
+    };
+    ReachLines readReachLines();
+    std::optional<RecipeReach::Item> reachItem(const std::string& code, std::vector<std::string>& variants);
     /// Before the plan's line `next`, of a day other than the line before.
     void setFinalHeadsAside(std::size_t next);
     /// The documents of the list's item forget the bookings of its first demands, which no later one takes back.
