@@ -7,13 +7,32 @@
 namespace talvoren::tsql {
 namespace {
 
-sqlite3_pcache_methods2 standard{};
-bool installed = false;
 /// Set while this thread writes pages out: the cache then drops each page that has been written, as it is unpinned.
 thread_local bool lettingGo = false;
 
+void unpin(sqlite3_pcache* cache, sqlite3_pcache_page* page, int discard);
+
+/// SQLite's own cache, and whether SQLite took ours in its place: settled once, before SQLite's first handle.
+struct PageCache {
+    sqlite3_pcache_methods2 standard{};
+    bool installed = false;
+};
+
+const PageCache& pageCache() {
+    static const PageCache cache = [] {
+        PageCache settled;
+        if (sqlite3_config(SQLITE_CONFIG_GETPCACHE2, &settled.standard) != SQLITE_OK || !settled.standard.xUnpin)
+            return settled;
+        auto ours = settled.standard;
+        ours.xUnpin = unpin;
+        settled.installed = sqlite3_config(SQLITE_CONFIG_PCACHE2, &ours) == SQLITE_OK;
+        return settled;
+    }();
+    return cache;
+}
+
 void unpin(sqlite3_pcache* cache, sqlite3_pcache_page* page, int discard) {
-    standard.xUnpin(cache, page, discard != 0 || lettingGo ? 1 : 0);
+    pageCache().standard.xUnpin(cache, page, discard != 0 || lettingGo ? 1 : 0);
 }
 
 /// A file whose changes go into its log until a checkpoint, not into the file itself; true for one not being written.
@@ -33,14 +52,11 @@ bool writesThroughLog(sqlite3* handle, const char* schema) {
 } // namespace
 
 void keepPagesForWritingOut() {
-    if (sqlite3_config(SQLITE_CONFIG_GETPCACHE2, &standard) != SQLITE_OK || !standard.xUnpin) return;
-    auto ours = standard;
-    ours.xUnpin = unpin;
-    installed = sqlite3_config(SQLITE_CONFIG_PCACHE2, &ours) == SQLITE_OK;
+    static_cast<void>(pageCache());
 }
 
 void writeOutPages(sqlite3* handle) noexcept {
-    if (!installed) return;
+    if (!pageCache().installed) return;
     for (int index = 0;; ++index) {
         const char* schema = sqlite3_db_name(handle, index);
         if (!schema) break;
