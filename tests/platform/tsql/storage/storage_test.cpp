@@ -237,5 +237,41 @@ TEST_F(Storage, LongTransactionKeepsWhatItChangedInTheLog) {
     }
 }
 
+// Pages that went to the log before a savepoint, and pages that went after it, come back as they were when the
+// transaction rolls back to the savepoint.
+TEST_F(Storage, SavepointUndoesWhatWentToTheLogAfterIt) {
+    Link link{options()};
+    const auto written = [&] {
+        int current = 0;
+        int highest = 0;
+        sqlite3_db_status(link.handle().native(), SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0);
+        return current;
+    };
+    const auto insertRows = [&](int first, int last) {
+        for (int row = first; row <= last; ++row)
+            query(link, fmt::format("INSERT INTO {{}}.T VALUES ({}, randomblob(4000))", row));
+    };
+    const auto summary = "SELECT count(*) || ' ' || total(length(PAD)) FROM {}.T";
+    link.begin();
+    insertRows(1, 600);
+    const int before = written();
+    EXPECT_GT(before, 0);
+    const auto first = query(link, "SELECT hex(PAD) FROM {}.T WHERE N = 1");
+    link.beginStatement();
+    link.saveStatement("point");
+    query(link, "UPDATE {}.T SET PAD = zeroblob(10) WHERE N <= 300");
+    insertRows(601, 1200);
+    EXPECT_GT(written(), before);
+    link.rollbackStatement("point");
+    insertRows(2000, 2000);
+    link.commitStatement();
+    link.commit();
+
+    Link other{options()};
+    EXPECT_EQ(query(other, summary), "601 2404000.0");
+    EXPECT_EQ(query(other, "SELECT hex(PAD) FROM {}.T WHERE N = 1"), first);
+    EXPECT_EQ(query(other, "SELECT count(*) FROM {}.T WHERE N > 600 AND N < 2000"), "0");
+}
+
 } // namespace
 } // namespace talvoren::tsql
