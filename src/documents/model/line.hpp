@@ -106,12 +106,11 @@ private:
     std::uint64_t bits_ = none;
 };
 
-/// What a client has given a line, so that each calculation can start from there.
+/// The quantities that a client has given a line, so that each calculation can start from there: in the line's own
+/// unit, and nothing for a line that was loaded.
 struct EnteredValues {
-    // In the line's own unit; nothing for a line that was loaded.
     EnteredQuantity quantity;
     EnteredQuantity exportQuantity;
-    bool takesHeadersDays = false; ///< It was given no payment days.
 
     bool operator==(const EnteredValues&) const = default;
 };
@@ -178,8 +177,8 @@ struct LineCard {
 };
 
 /// What a line says of itself that neither the totals nor the save write into its copy as last totalled: its copies
-/// share it until one of them writes to it. In each group the wider members come first, and the groups follow in the
-/// order that leaves the fewest gaps between them.
+/// share it until one of them writes to it. Each group holds its wider members, and the groups follow in the order that
+/// leaves no gaps between them; the one-byte members of every group come last, together.
 struct LineRest {
     // What moves, and where
     double StHar_GCMik = 0;   ///< In the main unit. Unlike the column, without the free goods.
@@ -192,8 +191,11 @@ struct LineRest {
     LineText<15> YAPKOD;
     std::int16_t Depo_Kodu = 0;
     std::int16_t receivingWarehouse = 0; ///< I_YEDEK8: the warehouse that a transfer's goods go to.
-    std::uint8_t OLCUBR = 0;             ///< The unit that it was entered in, 1 to 5.
-    bool KoliStok = false;               ///< It is a parcel head.
+
+    // Its document
+    LineText<15> FisNo;
+    LineText<35> StHar_Aciklama; ///< The document's account, unless it is a warehouse document.
+    LineText<15> StHar_CariKod;
 
     // Prices
     double FIRMA_DOVTUT = 0; ///< Of an order or offer: the delivered quantity.
@@ -201,51 +203,11 @@ struct LineRest {
     double OTVFIYAT = 0;
     LineText<8> LISTE_NO;
     std::int32_t StHar_DovTip = 0;
-    std::uint8_t Liste_Fiat = 0;
-    std::uint8_t FIRMA_DOVTIP = 0;
-
-    // Its document
-    LineText<15> FisNo;
-    LineText<35> StHar_Aciklama; ///< The document's account, unless it is a warehouse document.
-    LineText<15> StHar_CariKod;
-    char StHar_FtIrSip = 0;
-    char documentLetter = 0; ///< C_YEDEK6: the header's Yedek (see spareLetter); exportLetter on an export's.
-    char StHar_BgTip = 0;
-    char StHar_GCKod = 0;
-    char StHar_HTur = 0;
 
     // Discounts
     double BolgeFark = 0;
     Numbered<std::int32_t, 6> SatIskTipi;
     LineText<8> KOSULKODU;
-    bool Isk_Flag = false; ///< The first is an amount, not a rate.
-    std::uint8_t Promasyon_Kodu = 0;
-
-    // Dates
-    DateTime StHar_Tarih;
-    DateTime STHAR_TESTAR; ///< Of delivery.
-    DateTime actualDate;   ///< D_YEDEK10: the day that the goods actually moved.
-    DateTime KOSULTARIHI;
-    DateTime FIYATTARIHI;
-    DateTime VADE_TARIHI;
-
-    // Links to other documents
-    LineText<15> StHar_SipNum;
-    LineText<15> IRSALIYE_NO;
-    DateTime IRSALIYE_TARIH;
-    LineText<15> AMBAR_KABULNO;
-    std::int32_t Stra_IrsKont = 0;
-    std::int32_t BAGLANTI_NO = 0;
-    char StHar_Sip_Turu = 0;
-
-    // Never stored
-    EnteredValues entered;
-    double TesMik = 0;
-    double TesMFMik = 0;
-    double SONGIRBFIAT = 0;
-    Numbered<double, 3> KalemGenIskOran;
-    bool TutarHaric = false; ///< A parcel's component that the general discounts leave out.
-    std::uint8_t SipTesKont = 0;
 
     // Codes and texts
     LineText<8> Plasiyer_Kodu;
@@ -258,16 +220,62 @@ struct LineRest {
     std::int32_t OnayNum = 0;
     std::uint16_t ECZA_FAT_TIP = 0;
     std::int16_t EXPORTTYPE = 0;
+
+    // Dates
+    DateTime StHar_Tarih;
+    DateTime STHAR_TESTAR; ///< Of delivery.
+    DateTime actualDate;   ///< D_YEDEK10: the day that the goods actually moved.
+    DateTime KOSULTARIHI;
+    DateTime FIYATTARIHI;
+    DateTime VADE_TARIHI;
+
+    // Never stored
+    EnteredValues entered;
+    double TesMik = 0;
+    double TesMFMik = 0;
+    double SONGIRBFIAT = 0;
+    Numbered<double, 3> KalemGenIskOran;
+
+    // Links to other documents
+    DateTime IRSALIYE_TARIH;
+    LineText<15> StHar_SipNum;
+    LineText<15> IRSALIYE_NO;
+    LineText<15> AMBAR_KABULNO;
+    std::int32_t Stra_IrsKont = 0;
+    std::int32_t BAGLANTI_NO = 0;
+
+    // Descriptions
+    LineText<50> CLC_YAPACIK;
+    LineText<20> CLC_DEPO_ISMI;
+
+    // The one-byte members: what moves...
+    std::uint8_t OLCUBR = 0; ///< The unit that it was entered in, 1 to 5.
+    bool KoliStok = false;   ///< It is a parcel head.
+    // ...prices...
+    std::uint8_t Liste_Fiat = 0;
+    std::uint8_t FIRMA_DOVTIP = 0;
+    // ...its document...
+    char StHar_FtIrSip = 0;
+    char documentLetter = 0; ///< C_YEDEK6: the header's Yedek (see spareLetter); exportLetter on an export's.
+    char StHar_BgTip = 0;
+    char StHar_GCKod = 0;
+    char StHar_HTur = 0;
+    // ...discounts...
+    bool Isk_Flag = false; ///< The first is an amount, not a rate.
+    std::uint8_t Promasyon_Kodu = 0;
+    // ...links...
+    char StHar_Sip_Turu = 0;
+    // ...what is never stored...
+    bool takesHeadersDays = false; ///< It was given no payment days.
+    bool TutarHaric = false;       ///< A parcel's component that the general discounts leave out.
+    std::uint8_t SipTesKont = 0;
+    // ...and codes.
     char StHar_Kod1 = 0;
     char StHar_Kod2 = 0;
     char EKALAN_NEDEN = 0; ///< '1': EKALAN holds the item's name.
     std::uint8_t REDNEDEN = 0;
     char UPDATE_KODU = 0;
     char OnayTipi = 0;
-
-    // Descriptions
-    LineText<50> CLC_YAPACIK;
-    LineText<20> CLC_DEPO_ISMI;
 
     // A parcel head keeps these two in fields of its own.
     double& quantity() { return KoliStok ? StHar_GCMik2 : StHar_GCMik; }

@@ -42,9 +42,8 @@ public:
 private:
     void takePaymentDays() {
         if (!prm_.vade_gun.off()) return;
-        if (line_.StHar_OdeGun == 0 && !line_.rest->entered.takesHeadersDays)
-            line_.rest.edit().entered.takesHeadersDays = true;
-        if (line_.rest->entered.takesHeadersDays) line_.StHar_OdeGun = header_.ODEMEGUNU;
+        if (line_.StHar_OdeGun == 0 && !line_.rest->takesHeadersDays) line_.rest.edit().takesHeadersDays = true;
+        if (line_.rest->takesHeadersDays) line_.StHar_OdeGun = header_.ODEMEGUNU;
     }
 
     void takeRegionalDiscount() {

@@ -46,7 +46,7 @@ void TFatKalem::SetSTra_ODEGUN(std::int16_t days) {
     auto& own = line();
     own.StHar_OdeGun = days;
     own.rest.edit().VADE_TARIHI = invoice().header().TARIH + days;
-    own.rest.edit().entered.takesHeadersDays = false;
+    own.rest.edit().takesHeadersDays = false;
 }
 
 void TFatKalem::SetVadetar(DateTime date) {

@@ -43,10 +43,10 @@ TEST(LineFields, TheParametersShapePricesDatesAndAccounts) {
                       .StHar_NF = 100,
                       .StHar_KDV = 18,
                       .rest = LineRest{.StHar_GCMik = 1,
-                                       .OLCUBR = 2,
                                        .VADE_TARIHI = NullDateValue,
+                                       .IRSALIYE_TARIH = demo.date() - 5,
                                        .IRSALIYE_NO = "I1",
-                                       .IRSALIYE_TARIH = demo.date() - 5}};
+                                       .OLCUBR = 2}};
     entered.setFactorOfUnit(2, 0.25);
 
     const auto line = filled(invoice, entered);

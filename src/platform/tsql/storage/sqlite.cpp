@@ -1,5 +1,6 @@
 #include "platform/tsql/storage/sqlite.hpp"
 
+#include "platform/tsql/storage/written_pages.hpp"
 #include "platform/tsql/values/server_error.hpp"
 #include "platform/tsql/values/sql_type.hpp"
 
@@ -44,7 +45,10 @@ constexpr Meaning otherMeaning{SQLITE_ERROR, {"42000", 8624}, "The embedded engi
 /// some 20,000 while a company's schema is read, and nothing here reads the count. Once SQLite is running (a program
 /// that loaded the library may have used it first) the call is refused, and SQLite goes on counting.
 void configureSqlite() {
-    static const bool configured = [] { return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK; }();
+    static const bool configured = [] {
+        keepPagesForWritingOut();
+        return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    }();
     static_cast<void>(configured);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/tsql/storage/transactions.hpp"
 
 #include "platform/base/scope.hpp"
+#include "platform/tsql/storage/written_pages.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
 #include <fmt/core.h>
@@ -15,6 +16,17 @@ constexpr ErrorCode transactionLost{"25000", 3930};
 constexpr ErrorCode endedInTrigger{"25000", 3609};
 constexpr ErrorCode stillOpen{"25000", 266};
 
+/// What a write transaction's cache may grow by before the pages that it changed go to their logs. Those pages could
+/// go nowhere else until the commit, and a document of many lines changes some hundreds.
+constexpr sqlite3_int64 writtenBytesHeld = 1 << 20;
+
+sqlite3_int64 cacheBytes(sqlite3* handle) {
+    int used = 0;
+    int highest = 0;
+    sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
+}
+
 bool succeeds(const SqliteStatement& command) {
     sqlite3_step(command.get());
     return sqlite3_reset(command.get()) == SQLITE_OK;
@@ -27,6 +39,7 @@ Transactions::Id Transactions::open(Kind kind, std::string_view name) {
     const auto depth = levels_.size();
     if (depth == commands_.size()) prepareCommands(depth);
     run(commands_[depth].open);
+    if (depth == 0) cacheMark_ = cacheBytes(handle_);
     levels_.push_back({++lastId_, kind, std::string{name}});
     return lastId_;
 }
@@ -89,7 +102,14 @@ void Transactions::noteFailure() noexcept {
 
 void Transactions::writerEnds() noexcept {
     --writers_;
+    if (!levels_.empty()) writeOutIfGrown();
     releaseLocksIfIdle();
+}
+
+void Transactions::writeOutIfGrown() noexcept {
+    if (cacheBytes(handle_) <= cacheMark_ + writtenBytesHeld) return;
+    writeOutPages(handle_);
+    cacheMark_ = cacheBytes(handle_);
 }
 
 void Transactions::releaseLocksIfIdle() noexcept {

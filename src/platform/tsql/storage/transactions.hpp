@@ -63,6 +63,9 @@ private:
     void run(const SqliteStatement& command);
     void undo(std::size_t depth, bool keepLevel) noexcept;
     void discardFrom(std::size_t depth) noexcept;
+    /// Once the cache has grown by so much since the transaction began, or since it last did this, the pages that the
+    /// transaction changed go to the files' logs and out of memory.
+    void writeOutIfGrown() noexcept;
 
     sqlite3* handle_;
     Databases& databases_;
@@ -71,6 +74,7 @@ private:
     std::vector<Id> lost_;
     Id lastId_ = 0;
     int writers_ = 0;
+    std::int64_t cacheMark_ = 0;
     std::uint64_t rollbackCount_ = 0;
 };
 

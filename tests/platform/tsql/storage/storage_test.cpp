@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace talvoren::tsql {
 namespace {
 
@@ -194,6 +196,81 @@ TEST_F(Storage, SystemDatabaseIsLockedOnlyOnceItIsWritten) {
     kept.bind(1, std::int64_t{4});
     kept.run();
     EXPECT_EQ(committed("KAVRIN"), "1 2 4");
+}
+
+// The pages that a long transaction changes go to the file's log as it goes, rather than all staying in memory until
+// the commit; the pages that it only read stay cached, and others see its rows only once it commits.
+TEST_F(Storage, LongTransactionKeepsWhatItChangedInTheLog) {
+    Link link{options()};
+    auto* const handle = link.handle().native();
+    const auto status = [&](int counter) {
+        int current = 0;
+        int highest = 0;
+        sqlite3_db_status(handle, counter, &current, &highest, 0);
+        return current;
+    };
+    const auto summary = "SELECT count(*) || ' ' || total(length(PAD)) FROM {}.T";
+    query(link,
+          "WITH R(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM R WHERE N < 300) "
+          "INSERT INTO {}.T SELECT N, randomblob(1000) FROM R",
+          "OTHER");
+
+    for (const bool keep : {false, true}) {
+        link.begin();
+        EXPECT_EQ(query(link, summary, "OTHER"), "300 300000.0");
+        const int before = status(SQLITE_DBSTATUS_CACHE_USED);
+        int most = before;
+        for (int row = 1; row <= 1000; ++row) {
+            query(link, fmt::format("INSERT INTO {{}}.T VALUES ({}, randomblob(4000))", row));
+            most = std::max(most, status(SQLITE_DBSTATUS_CACHE_USED));
+        }
+        EXPECT_LT(most - before, 2 << 20) << "of some 4 MB changed";
+        EXPECT_EQ(query(link, summary), "1000 4000000.0");
+        Link other{options()};
+        EXPECT_EQ(query(other, summary), "0 0.0");
+
+        const int misses = status(SQLITE_DBSTATUS_CACHE_MISS);
+        EXPECT_EQ(query(link, summary, "OTHER"), "300 300000.0");
+        EXPECT_EQ(status(SQLITE_DBSTATUS_CACHE_MISS), misses) << "the pages read before";
+        keep ? link.commit() : link.rollback();
+        EXPECT_EQ(query(other, summary), keep ? "1000 4000000.0" : "0 0.0");
+    }
+}
+
+// Pages that went to the log before a savepoint, and pages that went after it, come back as they were when the
+// transaction rolls back to the savepoint.
+TEST_F(Storage, SavepointUndoesWhatWentToTheLogAfterIt) {
+    Link link{options()};
+    const auto written = [&] {
+        int current = 0;
+        int highest = 0;
+        sqlite3_db_status(link.handle().native(), SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0);
+        return current;
+    };
+    const auto insertRows = [&](int first, int last) {
+        for (int row = first; row <= last; ++row)
+            query(link, fmt::format("INSERT INTO {{}}.T VALUES ({}, randomblob(4000))", row));
+    };
+    const auto summary = "SELECT count(*) || ' ' || total(length(PAD)) FROM {}.T";
+    link.begin();
+    insertRows(1, 600);
+    const int before = written();
+    EXPECT_GT(before, 0);
+    const auto first = query(link, "SELECT hex(PAD) FROM {}.T WHERE N = 1");
+    link.beginStatement();
+    link.saveStatement("point");
+    query(link, "UPDATE {}.T SET PAD = zeroblob(10) WHERE N <= 300");
+    insertRows(601, 1200);
+    EXPECT_GT(written(), before);
+    link.rollbackStatement("point");
+    insertRows(2000, 2000);
+    link.commitStatement();
+    link.commit();
+
+    Link other{options()};
+    EXPECT_EQ(query(other, summary), "601 2404000.0");
+    EXPECT_EQ(query(other, "SELECT hex(PAD) FROM {}.T WHERE N = 1"), first);
+    EXPECT_EQ(query(other, "SELECT count(*) FROM {}.T WHERE N > 600 AND N < 2000"), "0");
 }
 
 } // namespace
