@@ -72,7 +72,7 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     const auto lists = items_.size();
     auto& list = items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
     // Codes that found no list may find this one.
-    if (items_.size() != lists) asked_.forget([](const Belgeler* found) { return !found; });
+    if (items_.size() != lists) ++made_;
     const auto sortDate = [](const auto& each) { return each->SiraTarihi.days(); };
     if (belge->SiraTarihi != belge->Tarih) list.dateMoved();
     if (!planned) {
@@ -100,16 +100,19 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
 void TBelgeList::Birak(std::string_view stokKodu, std::string_view yapKod) {
     const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
     if (found == items_.end()) return;
-    asked_.forget([&](const Belgeler* list) { return list == &found->second; });
+    for (const auto& codes : found->second.askedBy_) asked_.forget(codes);
     if (std::ranges::any_of(found->second, [&](const auto& belge) { return belge.get() == Son; })) Son = nullptr;
     items_.erase(found);
 }
 
 // Codes of the same kept text are the same text, whose key is the same.
 const TBelgeList::Belgeler* TBelgeList::listOf(const Code& stokKodu, const Code& yapKod) const {
-    if (const auto* known = asked_.find(stokKodu, yapKod)) return *known;
+    if (const auto* known = asked_.find(stokKodu, yapKod); known && (known->list || known->made == made_))
+        return known->list;
     const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
-    return asked_.remember(stokKodu, yapKod, found == items_.end() ? nullptr : &found->second);
+    const Belgeler* list = found == items_.end() ? nullptr : &found->second;
+    if (list) list->askedBy_.push_back(CodePairs<Asked>::keyOf(stokKodu, yapKod));
+    return asked_.remember(stokKodu, yapKod, {.list = list, .made = made_}).list;
 }
 
 const TBelgeList::Belgeler* TBelgeList::Liste(std::string_view stokKodu, std::string_view yapKod) const {

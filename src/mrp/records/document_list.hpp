@@ -1,7 +1,7 @@
 #pragma once
 
+#include "mrp/records/code_pairs.hpp"
 #include "mrp/records/documents.hpp"
-#include "mrp/records/recent_codes.hpp"
 
 #include <algorithm>
 #include <array>
@@ -52,6 +52,8 @@ private:
     bool inOrder_ = true;
     mutable bool moved_ = false;
     mutable std::array<std::uint32_t, 8> spent_{};
+    /// The pairs of codes that found the list, to be forgotten with it.
+    mutable std::vector<CodePairKey> askedBy_;
 };
 
 /// The documents of one kind, existing and planned, by item. It owns them.
@@ -73,7 +75,7 @@ public:
     std::int32_t YeniBelgeSayisi() const { return Toplam - Anahtarli + 1; }
     /// The item's documents in their order, or null.
     const Belgeler* Liste(std::string_view stokKodu, std::string_view yapKod) const;
-    /// The same by a demand's codes, which find the lists asked for lately again without building their keys.
+    /// The same by a demand's codes, which find a list asked for before again without building its key.
     template <std::same_as<Code> Codes>
     const Belgeler* Liste(const Codes& stokKodu, const Codes& yapKod) const {
         return listOf(stokKodu, yapKod);
@@ -96,10 +98,16 @@ private:
     TSonucMRPProcessBaseData* findFirst(std::string_view stokKodu, std::string_view yapKod, auto&& matches) const;
     const Belgeler* listOf(const Code& stokKodu, const Code& yapKod) const;
 
+    /// What a demand's codes found: a list, which stays in the map at its address until it is freed, or none, which
+    /// holds until a list is made.
+    struct Asked {
+        const Belgeler* list = nullptr;
+        std::uint32_t made = 0;
+    };
+
     std::unordered_map<std::string, Belgeler> items_;
-    /// The lists that a demand's codes found lately, or none: a list stays in the map, at its address, until it is
-    /// freed.
-    mutable RecentCodes<const Belgeler*> asked_;
+    mutable CodePairs<Asked> asked_;
+    std::uint32_t made_ = 0; ///< The lists made so far.
 };
 
 /// A line of the master plan, or of an open document that the run plans like one.
