@@ -32,6 +32,7 @@ public:
             .first->second.found;
     }
     void forget(const Key& key) { entries_.erase(key); }
+    void clear() { entries_.clear(); }
 
 private:
     struct Entry {
