@@ -90,6 +90,11 @@ TEST_F(DetailedBalance, StockGoesToDemandsInTurnAndTheRestToNewDocumentsByRatio)
     ASSERT_EQ(planned->size(), 2u);
     EXPECT_EQ((*planned)[0]->Miktar, 66);
     EXPECT_EQ((*planned)[1]->Miktar, 100);
+    // S2's lot raised to its minimum again left 46 over, which a fifth takes as it stands.
+    auto fifth = demand("K", 20, march(9));
+    engine.BakiyeDagit(*fifth, lines);
+    EXPECT_THAT(linksOf(*fifth), ElementsAre(Link{'S', 20}));
+    EXPECT_EQ((*planned)[1]->Kullanilan, 74);
 }
 
 TEST_F(DetailedBalance, OpenDocumentsAreReadInDateOrderAndCoverDemandsBeforeNewOnes) {

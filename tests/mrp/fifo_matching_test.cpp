@@ -144,6 +144,19 @@ TEST(FifoMatching, OrderLineDocumentsServeOnlyTheirOwnLine) {
     matcher.Eslestir(generalNeed, docs.liste);
     EXPECT_THAT(generalNeed.Baglantilar, IsEmpty());
     EXPECT_EQ(general.Kullanilan, 0);
+
+    // A line's need covered all but a trifle stops at the line's first document, spent, and takes no other.
+    Documents spent;
+    spent.requisition(21, march(2), 10, "", "SO1", 1);
+    auto& next = spent.requisition(22, march(3), 10, "", "SO1", 1);
+    auto whole = need(10, march(10), "SO1", 1);
+    matcher.Eslestir(whole, spent.liste);
+    ASSERT_THAT(linkQuantities(whole), ElementsAre(10));
+    auto trifle = need(1, march(10), "SO1", 1);
+    trifle.Karsilanan = 0.99995;
+    matcher.Eslestir(trifle, spent.liste);
+    EXPECT_THAT(trifle.Baglantilar, IsEmpty());
+    EXPECT_EQ(next.Kullanilan, 0);
 }
 
 TEST(FifoMatching, WithLineTrackingAPlannedDocumentBelongsToTheFirstLineThatTakesIt) {
@@ -270,6 +283,84 @@ TEST(FifoMatching, DocumentsAreFoundInListOrderBeforeAndAfterAPlaceMovesOutOfDat
     EXPECT_THAT(linkQuantities(open), ElementsAre(10, 10, 5));
     EXPECT_EQ(fifth.Kullanilan, 5);
     EXPECT_EQ(sixth.Kullanilan, 0);
+}
+
+TEST(FifoMatching, SpentDocumentsAreWalkedPastUntilOneIsGivenBackOrAPlannedOneComesBefore) {
+    Documents docs;
+    auto& first = docs.workOrder("W1", march(2), 10);
+    auto& second = docs.workOrder("W2", march(3), 10);
+    TMRPProcessBaseOptions options;
+    TFIFOKumuleBelgeController matcher{options, false};
+
+    auto early = need(15, march(10));
+    matcher.Eslestir(early, docs.liste);
+    ASSERT_EQ(first.KullanilabilirMiktar(), 0);
+    // Given back, the first is open again and comes first.
+    docs.liste.KullanimlariBirak(early);
+    auto again = need(5, march(10));
+    EXPECT_EQ(matcher.KullanilabilirToplam(again, docs.liste), 20);
+    matcher.Eslestir(again, docs.liste);
+    EXPECT_EQ(first.Kullanilan, 5);
+    EXPECT_EQ(second.Kullanilan, 0);
+
+    // Both spent, a planned document put ahead of them is still seen.
+    auto rest = need(15, march(10));
+    matcher.Eslestir(rest, docs.liste);
+    ASSERT_EQ(second.KullanilabilirMiktar(), 0);
+    auto& ahead = docs.plannedWorkOrder(march(1), 10);
+    auto late = need(4, march(10));
+    matcher.Eslestir(late, docs.liste);
+    EXPECT_THAT(linkQuantities(late), ElementsAre(4));
+    EXPECT_EQ(ahead.Kullanilan, 4);
+
+    // Nor is one lost when a list out of order is sorted whole to take it.
+    Documents moved;
+    auto& shifted = moved.workOrder("W1", march(2), 10);
+    moved.workOrder("W2", march(3), 10);
+    auto whole = need(20, march(10));
+    matcher.Eslestir(whole, moved.liste);
+    shifted.SiraTarihi = march(10);
+    moved.liste.Liste("H1", "")->dateMoved();
+    auto& between = moved.plannedWorkOrder(march(4), 10);
+    auto last = need(5, march(10));
+    matcher.Eslestir(last, moved.liste);
+    EXPECT_THAT(linkQuantities(last), ElementsAre(5));
+    EXPECT_EQ(between.Kullanilan, 5);
+}
+
+TEST(FifoMatching, ADocumentSpentForOneMatcherIsNotSoForAnother) {
+    // With lines tracked, a booked document is spent for the matcher of lines but not for the one of quantities.
+    Documents docs;
+    auto& planned = docs.plannedWorkOrder(march(2), 10);
+    TMRPProcessBaseOptions options;
+    TFIFOMusSipKontController lines{options, true};
+    TFIFOKumuleBelgeController free{options, true};
+
+    auto booking = need(4, march(9));
+    lines.Eslestir(booking, docs.liste);
+    ASSERT_EQ(planned.TepeSipNo, noCustomerOrder);
+    auto more = need(5, march(9));
+    free.Eslestir(more, docs.liste);
+    EXPECT_THAT(linkQuantities(more), ElementsAre(5));
+    EXPECT_EQ(planned.Kullanilan, 9);
+
+    // A work order's need books planned documents for nothing; they go when another need gives its bookings back,
+    // and the existing one after them is still seen.
+    Documents others;
+    others.plannedWorkOrder(march(2), 10);
+    others.plannedWorkOrder(march(3), 10);
+    auto& existing = others.workOrder("W1", march(4), 10);
+    auto& after = others.workOrder("W2", march(20), 10);
+    TMRPProcessWorkOrderData workOrder{{.StokKodu = "H1", .Miktar = 4, .IhtiyacTarihi = march(9)}};
+    lines.Eslestir(workOrder, others.liste);
+    ASSERT_EQ(existing.Kullanimlar.size(), 1u);
+    const auto none = need(1, march(9));
+    others.liste.KullanimlariBirak(none);
+    ASSERT_EQ(others.liste.Liste("H1", "")->size(), 2u);
+    auto latest = need(3, march(25));
+    lines.Eslestir(latest, others.liste);
+    EXPECT_THAT(linkQuantities(latest), ElementsAre(3));
+    EXPECT_EQ(after.Kullanilan, 3);
 }
 
 TEST(FifoMatching, CreatorsDateAndTieNewDocuments) {

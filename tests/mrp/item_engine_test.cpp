@@ -157,6 +157,27 @@ TEST_F(ItemEngine, AnItemThatIsNotPlannedIsKnownWithoutLines) {
     EXPECT_EQ(engine.Guncel, nullptr);
 }
 
+TEST_F(ItemEngine, ByCodesARecordIsFoundAgainUntilTheRecordsAreCleared) {
+    TStokCariEngine engine{"O"};
+    const Code planned{"H1"}, unplanned{"H2"}, unknown{"NOPE"}, none;
+    ASSERT_FALSE(engine.StokBul(unplanned, none));
+    const auto* record = engine.Guncel;
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(engine.StokBul(planned, none));
+    EXPECT_FALSE(engine.StokBul(unplanned, none));
+    EXPECT_EQ(engine.Guncel, record);
+    for (int twice = 0; twice < 2; ++twice) {
+        EXPECT_FALSE(engine.StokBul(unknown, none));
+        EXPECT_EQ(engine.Guncel, nullptr);
+    }
+
+    engine.Clear();
+    EXPECT_FALSE(engine.StokBul(unplanned, none));
+    ASSERT_NE(engine.Guncel, nullptr);
+    EXPECT_EQ(engine.Guncel->Planlanacak, 'H');
+    EXPECT_EQ(engine.KayitSayisi(), 1);
+}
+
 TEST_F(ItemEngine, RowsOfTheGeneralConfigurationServeAnyOtherOnceRead) {
     TStokCariEngine engine{"O"};
     ASSERT_TRUE(engine.StokBul("H3", "RED"));

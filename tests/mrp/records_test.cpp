@@ -398,14 +398,16 @@ TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {
     EXPECT_EQ(list.AralikToplami("B", "", day, day + 4), 3 + 7);
     EXPECT_EQ(list.AralikToplami("C", "", day, day + 4), 0);
 
-    // By a demand's codes the lists asked for last are found again, until they are freed or made.
-    const Code lower{"b"}, other{"C"}, none;
+    // By a demand's codes the lists asked for before are found again, until they are freed or made.
+    const Code lower{"b"}, upper{"B"}, other{"C"}, none;
     const auto* byCodes = list.Liste(lower, none);
     EXPECT_EQ(byCodes, list.Liste("B", ""));
+    EXPECT_EQ(list.Liste(upper, none), byCodes);
     EXPECT_EQ(list.Liste(other, none), nullptr);
     EXPECT_EQ(list.Liste(lower, none), byCodes);
     list.Birak("B", "");
     EXPECT_EQ(list.Liste(lower, none), nullptr);
+    EXPECT_EQ(list.Liste(upper, none), nullptr);
     EXPECT_NE(list.Liste(Code{long36}, none), nullptr);
     list.Ekle(orderLine("c", day, 1, 14));
     EXPECT_NE(list.Liste(other, none), nullptr);

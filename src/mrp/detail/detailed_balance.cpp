@@ -339,7 +339,8 @@ void TDetailedBalanceEngine::YeniBelgeyeEkle(TMRPSipBaseData& talep, const TTeda
     auto link =
         TBaglantiDataFactory::YeniBelgeBaglantisi(0, false, miktar, YeniBelgeTuru, satir, talep.IhtiyacTarihi, lot);
     auto* belge = controller.MevcutBelgeBul(link, talep, liste);
-    if (belge) {
+    const bool added = belge != nullptr;
+    if (added) {
         belge->Miktar += lot;
     } else {
         auto made =
@@ -353,6 +354,8 @@ void TDetailedBalanceEngine::YeniBelgeyeEkle(TMRPSipBaseData& talep, const TTeda
     talep.Karsilanan += miktar;
     belge->Kullanilan += miktar;
     belge->KullanimEkle(talep, {.Tarih = talep.IhtiyacTarihi, .Miktar = miktar, .PlanNo = talep.PlanNo});
+    // A lot larger than what it covers leaves something of a document that may have been spent.
+    if (added && belge->KullanilabilirMiktar() > 0) liste.Liste(talep.StokKodu, talep.YapKod)->reopened(*belge);
 }
 
 void TDetailedBalanceEngine::IhtiyacGeriAl(TMRPSipBaseData& talep) {

@@ -3,8 +3,8 @@
 #include "mrp/balance/balance_engine.hpp"
 #include "mrp/detail/info_tree.hpp"
 #include "mrp/matching/fifo.hpp"
+#include "mrp/records/code_pairs.hpp"
 #include "mrp/records/item_planning.hpp"
-#include "mrp/records/recent_codes.hpp"
 
 #include <array>
 #include <memory>
@@ -65,8 +65,8 @@ public:
 
 private:
     /// A demand is covered, and taken back, against the same item's stock several times over, and a take-back
-    /// goes to its parent's and its children's in turn: the stocks found lately tell it without building the key.
-    RecentCodes<TBalanceData*> found_;
+    /// goes to its parent's and its children's in turn: the stocks found before tell it without building the key.
+    CodePairs<TBalanceData*> found_;
 };
 
 /// The kinds of document a demand is covered from, in the order it is tried.

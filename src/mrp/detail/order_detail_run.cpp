@@ -229,14 +229,13 @@ void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const 
                                    .DetayVerisi = &talep,
                                    .DetayStokMotoru = StokMotoru.get()};
         for (const auto& part : UrunAgaci->SatirBilesenleri(*line, request)) {
-            const auto code = part->HamKodu.str();
-            const auto partVariant = part->HamYapKod.str();
+            // Kept once here, as the child keeps them: its record is then found by them.
+            const Code code{part->HamKodu.str()};
+            const Code partVariant{part->HamYapKod.str()};
             if (part->GerekenMiktar == 0 || !StokMotoru->StokBul(code, partVariant)) continue;
             auto& item = *StokMotoru->Guncel;
             // Refused before it is covered: covered, it would take back the very demands that led to it.
-            {
-                const auto onTheWay = Yol.Gir(code, GenelYapKodKullan() ? GenelYapKod : partVariant);
-            }
+            { const auto onTheWay = Yol.Gir(code, GenelYapKodKullan() ? GenelYapKod : partVariant.str()); }
             auto child = IhtiyacOlustur({.StokKodu = code,
                                          .YapKod = partVariant,
                                          .Miktar = part->GerekenMiktar,

@@ -59,6 +59,7 @@ bool TStokCariEngine::StokBul(const std::string& stokKodu, const std::string& ya
 
 void TStokCariEngine::Clear() {
     last_.record = nullptr;
+    found_.clear();
     Guncel = nullptr;
     kayitlar_.Clear();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/containers/keyed_tree.hpp"
+#include "mrp/records/code_pairs.hpp"
 #include "mrp/records/item_planning.hpp"
 
+#include <concepts>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,17 @@ public:
     /// Without rows of its own the configuration falls back to the empty one when customer orders are followed, and
     /// otherwise, unless GenelKodYok, to the general one; the record is kept under the configuration asked for.
     bool StokBul(const std::string& stokKodu, const std::string& yapKod);
+    /// The same by a demand's codes, which find a record asked for before again without building its key.
+    template <std::same_as<Code> Codes>
+    bool StokBul(const Codes& stokKodu, const Codes& yapKod) {
+        if (auto* const* known = found_.find(stokKodu, yapKod)) {
+            Guncel = *known;
+            return Guncel->Planlanacak == 'E';
+        }
+        const bool planned = StokBul(stokKodu.str(), yapKod.str());
+        if (Guncel) found_.remember(stokKodu, yapKod, Guncel);
+        return planned;
+    }
     void Clear();
     /// At the end of a pass: the next may write each item's new-revision remark again.
     void AciklamalariTemizle();
@@ -46,6 +59,8 @@ private:
         TStokMas* record = nullptr;
     };
     LastFound last_;
+    /// The records that codes found, which stay in the tree at their addresses until it is cleared.
+    CodePairs<TStokMas*> found_;
 };
 
 } // namespace talvoren

@@ -57,13 +57,28 @@ double placeOf(const std::unique_ptr<TSonucMRPProcessBaseData>& belge) {
     return belge->SiraTarihi.days();
 }
 
-/// The documents that the filters can pass. Where they hold to the need's date and the list's dates are in order,
-/// those after the need are left out.
-DocumentSpan dueBy(const TBelgeList::Belgeler& belgeler, const TFIFOFiltreListesi& filtreler, DateTime need) {
-    if (!belgeler.datesInOrder() ||
-        std::ranges::none_of(filtreler, [](const auto& filtre) { return filtre->holdsToNeedDate(); }))
-        return belgeler;
-    return {belgeler.begin(), std::ranges::upper_bound(belgeler, need.days(), {}, placeOf)};
+/// The ways of being spent in which some filter fails a document for every requirement.
+std::uint8_t spentMask(const TFIFOFiltreListesi& filtreler) {
+    std::uint8_t mask = 0;
+    for (const auto& filtre : filtreler) mask |= filtre->failsSpent();
+    return mask;
+}
+
+/// The documents that the filters can pass: none of the spent ones that the list begins with, and, where the filters
+/// hold to the need's date and the list's dates are in order, none after the need.
+DocumentSpan dueBy(const TBelgeList::Belgeler& belgeler, const TFIFOFiltreListesi& filtreler, std::uint8_t mask,
+                   DateTime need) {
+    auto last = belgeler.end();
+    if (belgeler.datesInOrder() &&
+        std::ranges::any_of(filtreler, [](const auto& filtre) { return filtre->holdsToNeedDate(); }))
+        last = std::ranges::upper_bound(belgeler, need.days(), {}, placeOf);
+    const auto due = static_cast<std::size_t>(last - belgeler.begin());
+    return {belgeler.begin() + std::min(belgeler.spentBefore(mask), due), last};
+}
+
+/// Where in the list the walk's document is.
+std::size_t placeIn(const TBelgeList::Belgeler& belgeler, const std::unique_ptr<TSonucMRPProcessBaseData>& belge) {
+    return static_cast<std::size_t>(&belge - belgeler.data());
 }
 
 /// The documents that the search for a planned one to add to can pass. Where the list's dates are in order, those
@@ -235,7 +250,8 @@ void TFIFOBelgeBaseController::record(TMRPSipBaseData& talep, TSonucMRPProcessBa
 }
 
 void TFIFOBelgeBaseController::standardPass(TMRPSipBaseData& talep, const TBelgeList::Belgeler& belgeler) {
-    for (const auto& belge : dueBy(belgeler, BelgeFiltreleri, talep.IhtiyacTarihi)) {
+    const auto mask = spentMask(BelgeFiltreleri);
+    for (const auto& belge : dueBy(belgeler, BelgeFiltreleri, mask, talep.IhtiyacTarihi)) {
         if (FiltrelerUygun(BelgeFiltreleri, talep, *belge)) {
             const double open = talep.AcikIhtiyac();
             MiktarOperatoru->Uygula(talep, *belge);
@@ -243,6 +259,7 @@ void TFIFOBelgeBaseController::standardPass(TMRPSipBaseData& talep, const TBelge
             MusSipOperatoru->Uygula(talep, *belge);
             record(talep, *belge, open - talep.AcikIhtiyac());
         }
+        belgeler.seen(mask, placeIn(belgeler, belge));
         if (talep.AcikIhtiyac() == 0) return;
     }
 }
@@ -257,9 +274,12 @@ void TFIFOBelgeBaseController::Eslestir(TMRPSipBaseData& talep, const TBelgeList
 double TFIFOBelgeBaseController::usableSum(const TFIFOFiltreListesi& filtreler, const TMRPSipBaseData& talep,
                                            const TBelgeList::Belgeler* belgeler) const {
     double total = 0;
-    if (belgeler)
-        for (const auto& belge : dueBy(*belgeler, filtreler, talep.IhtiyacTarihi))
-            if (FiltrelerUygun(filtreler, talep, *belge)) total += belge->KullanilabilirMiktar();
+    if (!belgeler) return total;
+    const auto mask = spentMask(filtreler);
+    for (const auto& belge : dueBy(*belgeler, filtreler, mask, talep.IhtiyacTarihi)) {
+        if (FiltrelerUygun(filtreler, talep, *belge)) total += belge->KullanilabilirMiktar();
+        belgeler->seen(mask, placeIn(*belgeler, belge));
+    }
     return total;
 }
 
@@ -271,10 +291,14 @@ double TFIFOBelgeBaseController::KullanilabilirToplam(TMRPSipBaseData& talep, co
 double TFIFOBelgeBaseController::AnahtarliToplam(TMRPSipBaseData& talep, const TBelgeList& liste) {
     Talep = &talep;
     double total = 0;
-    if (const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod))
-        for (const auto& belge : dueBy(*belgeler, BelgeFiltreleri, talep.IhtiyacTarihi))
-            if (!belge->BelgeAnahtari().empty() && FiltrelerUygun(BelgeFiltreleri, talep, *belge))
-                total += belge->KullanilabilirMiktar();
+    const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
+    if (!belgeler) return total;
+    const auto mask = spentMask(BelgeFiltreleri);
+    for (const auto& belge : dueBy(*belgeler, BelgeFiltreleri, mask, talep.IhtiyacTarihi)) {
+        if (!belge->BelgeAnahtari().empty() && FiltrelerUygun(BelgeFiltreleri, talep, *belge))
+            total += belge->KullanilabilirMiktar();
+        belgeler->seen(mask, placeIn(*belgeler, belge));
+    }
     return total;
 }
 
@@ -345,13 +369,17 @@ void TFIFOMusSipKontController::Eslestir(TMRPSipBaseData& talep, const TBelgeLis
     const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
     if (talep.AcikIhtiyac() == 0 || !belgeler) return;
     if (MusteriSiparisli(talep)) {
-        for (const auto& belge : dueBy(*belgeler, SiparisFiltreleri, talep.IhtiyacTarihi)) {
+        // Covered enough already, the pass stops at its first document, which fails if spent: past the spent ones
+        // it would not.
+        const auto mask = talep.AcikIhtiyac() <= coveredEnough ? std::uint8_t{0} : spentMask(SiparisFiltreleri);
+        for (const auto& belge : dueBy(*belgeler, SiparisFiltreleri, mask, talep.IhtiyacTarihi)) {
             if (FiltrelerUygun(SiparisFiltreleri, talep, *belge)) {
                 const double open = talep.AcikIhtiyac();
                 SiparisMiktarOperatoru->Uygula(talep, *belge);
                 moveDate(*SiparisTarihOperatoru, talep, *belge, *belgeler);
                 if (const double taken = open - talep.AcikIhtiyac(); taken > 0) record(talep, *belge, taken);
             }
+            belgeler->seen(mask, placeIn(*belgeler, belge));
             if (talep.AcikIhtiyac() <= coveredEnough) break;
         }
     }

@@ -19,12 +19,15 @@ public:
     virtual bool Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const = 0;
     /// Whether the filter passes no document dated after the need.
     virtual bool holdsToNeedDate() const { return false; }
+    /// The way of being spent (SpentBy) in which the filter fails a document for every requirement, or 0.
+    virtual std::uint8_t failsSpent() const { return 0; }
 };
 
 /// The document belongs to no customer order.
 class TNullDocumentController : public TFIFOBaseController {
 public:
     bool Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const override;
+    std::uint8_t failsSpent() const override { return spentByOrder; }
 };
 
 /// The document is due on or before the need.
@@ -38,12 +41,14 @@ public:
 class TStandardQuantityController : public TFIFOBaseController {
 public:
     bool Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const override;
+    std::uint8_t failsSpent() const override { return spentByRemainder; }
 };
 
 /// No requirement has taken from the document yet.
 class TUnmatchedDocumentController : public TFIFOBaseController {
 public:
     bool Uygun(const TMRPSipBaseData& talep, const TSonucMRPProcessBaseData& belge) const override;
+    std::uint8_t failsSpent() const override { return spentByBooking; }
 };
 
 /// The document was made for the requirement's customer order line.

@@ -8,17 +8,46 @@
 
 namespace talvoren {
 
+bool spentFor(std::uint8_t mask, const TSonucMRPProcessBaseData& belge) {
+    return ((mask & spentByOrder) && belge.TepeSipNo != noCustomerOrder) ||
+           ((mask & spentByRemainder) && !(belge.KullanilabilirMiktar() > 0)) ||
+           ((mask & spentByBooking) && !belge.unused());
+}
+
+void ItemDocuments::reopened(const TSonucMRPProcessBaseData& belge) const {
+    const auto last = begin() + std::min<std::size_t>(std::ranges::max(spent_), size());
+    auto from = begin();
+    // In date order the document is among those of its place.
+    if (datesInOrder())
+        from =
+            std::partition_point(begin(), last, [&](const auto& each) { return each->SiraTarihi < belge.SiraTarihi; });
+    const auto found = std::find_if(from, last, [&](const auto& each) { return each.get() == &belge; });
+    if (found != last) reopenedFrom(static_cast<std::size_t>(found - begin()));
+}
+
 void TBelgeList::KullanimlariBirak(const TMRPSipBaseData& talep) {
     const auto* found = listOf(talep.StokKodu, talep.YapKod);
     if (!found) return;
     auto& belgeler = const_cast<Belgeler&>(*found); // one of this list's own
-    for (const auto& belge : belgeler) belge->KullanimSil(talep);
-    std::erase_if(belgeler, [&](const auto& belge) {
+    // The runs of spent documents end before the first that gives something back or goes.
+    auto first = belgeler.size();
+    auto kept = belgeler.begin();
+    const auto kimlik = talep.Kimlik();
+    for (auto each = belgeler.begin(); each != belgeler.end(); ++each) {
+        auto& belge = **each;
+        const bool gaveBack = belge.mayBeBookedBy(kimlik) && belge.KullanimSil(talep);
         // The key of an existing document is the text of its number: asked only of one that nothing uses.
-        const bool unused = belge->Kullanilan == 0 && belge->BelgeAnahtari().empty();
-        if (unused && belge.get() == Son) Son = nullptr;
-        return unused;
-    });
+        const bool unused = belge.Kullanilan == 0 && belge.BelgeAnahtari().empty();
+        if (gaveBack || unused) first = std::min(first, static_cast<std::size_t>(each - belgeler.begin()));
+        if (unused) {
+            if (&belge == Son) Son = nullptr;
+            continue;
+        }
+        if (kept != each) *kept = std::move(*each);
+        ++kept;
+    }
+    belgeler.erase(kept, belgeler.end());
+    belgeler.reopenedFrom(first);
 }
 
 void TBelgeList::forgetUses(std::string_view stokKodu, std::string_view yapKod,
@@ -43,7 +72,7 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     const auto lists = items_.size();
     auto& list = items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
     // Codes that found no list may find this one.
-    if (items_.size() != lists) asked_.forget([](const Belgeler* found) { return !found; });
+    if (items_.size() != lists) ++made_;
     const auto sortDate = [](const auto& each) { return each->SiraTarihi.days(); };
     if (belge->SiraTarihi != belge->Tarih) list.dateMoved();
     if (!planned) {
@@ -55,11 +84,14 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     // a document's moved date put out of order is sorted whole. Out of order with every document added in order, a
     // date was moved that the list was not told of.
     if (std::ranges::is_sorted(list, {}, sortDate)) {
-        list.insert(std::ranges::upper_bound(list, belge->SiraTarihi.days(), {}, sortDate), std::move(belge));
+        const auto place = std::ranges::upper_bound(list, belge->SiraTarihi.days(), {}, sortDate);
+        list.reopenedFrom(static_cast<std::size_t>(place - list.begin()));
+        list.insert(place, std::move(belge));
     } else {
         if (list.inOrder_) list.dateMoved();
         list.push_back(std::move(belge));
         std::ranges::stable_sort(list, {}, sortDate);
+        list.reopenedFrom(0);
     }
     list.inOrder_ = true;
     return *Son;
@@ -68,16 +100,19 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
 void TBelgeList::Birak(std::string_view stokKodu, std::string_view yapKod) {
     const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
     if (found == items_.end()) return;
-    asked_.forget([&](const Belgeler* list) { return list == &found->second; });
+    for (const auto& codes : found->second.askedBy_) asked_.forget(codes);
     if (std::ranges::any_of(found->second, [&](const auto& belge) { return belge.get() == Son; })) Son = nullptr;
     items_.erase(found);
 }
 
 // Codes of the same kept text are the same text, whose key is the same.
 const TBelgeList::Belgeler* TBelgeList::listOf(const Code& stokKodu, const Code& yapKod) const {
-    if (const auto* known = asked_.find(stokKodu, yapKod)) return *known;
+    if (const auto* known = asked_.find(stokKodu, yapKod); known && (known->list || known->made == made_))
+        return known->list;
     const auto found = items_.find(BelgeListesiAnahtari(stokKodu, yapKod));
-    return asked_.remember(stokKodu, yapKod, found == items_.end() ? nullptr : &found->second);
+    const Belgeler* list = found == items_.end() ? nullptr : &found->second;
+    if (list) list->askedBy_.push_back(CodePairs<Asked>::keyOf(stokKodu, yapKod));
+    return asked_.remember(stokKodu, yapKod, {.list = list, .made = made_}).list;
 }
 
 const TBelgeList::Belgeler* TBelgeList::Liste(std::string_view stokKodu, std::string_view yapKod) const {

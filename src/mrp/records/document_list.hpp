@@ -1,9 +1,12 @@
 #pragma once
 
+#include "mrp/records/code_pairs.hpp"
 #include "mrp/records/documents.hpp"
-#include "mrp/records/recent_codes.hpp"
 
+#include <algorithm>
+#include <array>
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -13,8 +16,16 @@
 
 namespace talvoren {
 
+/// The ways in which a document fails a filter for every requirement: tied to a customer order, which nothing undoes;
+/// nothing left of it, or booked, until something of it is given back or added to it. A mask holds a set of them.
+enum SpentBy : std::uint8_t { spentByOrder = 1, spentByRemainder = 2, spentByBooking = 4 };
+
+/// Whether the document fails some filter of the mask for every requirement.
+bool spentFor(std::uint8_t mask, const TSonucMRPProcessBaseData& belge);
+
 /// An item's documents in their order. While that is the order of their sort dates and none of those has moved from
-/// its document's own date, a walk for the documents of a date may find where to start and stop by halves.
+/// its document's own date, a walk for the documents of a date may find where to start and stop by halves. And a walk
+/// whose filters fail every spent document may start past the run of them that the list begins with.
 class ItemDocuments : public std::vector<std::unique_ptr<TSonucMRPProcessBaseData>> {
 public:
     bool datesInOrder() const { return inOrder_ && !moved_; }
@@ -22,10 +33,27 @@ public:
     /// one must say so.
     void dateMoved() const { moved_ = true; }
 
+    /// How many documents at the list's start are known to be spent for the mask.
+    std::size_t spentBefore(std::uint8_t mask) const { return spent_[mask]; }
+    /// A walk for the mask went through the document at the place: where the run ends there and it is spent, the run
+    /// takes it in.
+    void seen(std::uint8_t mask, std::size_t place) const {
+        if (mask != 0 && spent_[mask] == place && spentFor(mask, *(*this)[place])) ++spent_[mask];
+    }
+    /// Something of the document was given back or added to it. Whatever does so outside the list must say so.
+    void reopened(const TSonucMRPProcessBaseData& belge) const;
+
 private:
     friend class TBelgeList;
+    void reopenedFrom(std::size_t place) const {
+        for (auto& run : spent_) run = std::min(run, static_cast<std::uint32_t>(place));
+    }
+
     bool inOrder_ = true;
     mutable bool moved_ = false;
+    mutable std::array<std::uint32_t, 8> spent_{};
+    /// The pairs of codes that found the list, to be forgotten with it.
+    mutable std::vector<CodePairKey> askedBy_;
 };
 
 /// The documents of one kind, existing and planned, by item. It owns them.
@@ -47,7 +75,7 @@ public:
     std::int32_t YeniBelgeSayisi() const { return Toplam - Anahtarli + 1; }
     /// The item's documents in their order, or null.
     const Belgeler* Liste(std::string_view stokKodu, std::string_view yapKod) const;
-    /// The same by a demand's codes, which find the lists asked for lately again without building their keys.
+    /// The same by a demand's codes, which find a list asked for before again without building its key.
     template <std::same_as<Code> Codes>
     const Belgeler* Liste(const Codes& stokKodu, const Codes& yapKod) const {
         return listOf(stokKodu, yapKod);
@@ -70,10 +98,16 @@ private:
     TSonucMRPProcessBaseData* findFirst(std::string_view stokKodu, std::string_view yapKod, auto&& matches) const;
     const Belgeler* listOf(const Code& stokKodu, const Code& yapKod) const;
 
+    /// What a demand's codes found: a list, which stays in the map at its address until it is freed, or none, which
+    /// holds until a list is made.
+    struct Asked {
+        const Belgeler* list = nullptr;
+        std::uint32_t made = 0;
+    };
+
     std::unordered_map<std::string, Belgeler> items_;
-    /// The lists that a demand's codes found lately, or none: a list stays in the map, at its address, until it is
-    /// freed.
-    mutable RecentCodes<const Belgeler*> asked_;
+    mutable CodePairs<Asked> asked_;
+    std::uint32_t made_ = 0; ///< The lists made so far.
 };
 
 /// A line of the master plan, or of an open document that the run plans like one.

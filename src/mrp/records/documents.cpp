@@ -26,28 +26,21 @@ double TSonucBaseData::KullanilabilirMiktar() const {
     return std::max(AcikMiktar() - Kullanilan, 0.0);
 }
 
-namespace {
-
-std::uint32_t trace(DemandIdentity kimlik) {
-    return std::uint32_t{1} << (kimlik % 32);
-}
-
-} // namespace
-
 void TSonucBaseData::KullanimEkle(const TMRPSipBaseData& talep, const TKullanimData& kullanim) {
     Kullanimlar.emplace_back(talep.Kimlik(), kullanim);
-    KullanimIzi |= trace(talep.Kimlik());
+    KullanimIzi |= traceOf(talep.Kimlik());
 }
 
 // Bookings taken off elsewhere leave their bits, which then only cost a look.
-void TSonucBaseData::KullanimSil(const TMRPSipBaseData& talep) {
-    if (!(KullanimIzi & trace(talep.Kimlik()))) return;
+bool TSonucBaseData::KullanimSil(const TMRPSipBaseData& talep) {
+    if (!mayBeBookedBy(talep.Kimlik())) return false;
     const auto entry = std::ranges::find(Kullanimlar, talep.Kimlik(), &decltype(Kullanimlar)::value_type::first);
-    if (entry == Kullanimlar.end()) return;
+    if (entry == Kullanimlar.end()) return false;
     if (entry->second.Ayrildi) Kullanilan -= entry->second.Miktar;
     Kullanimlar.erase(entry);
     KullanimIzi = 0;
-    for (const auto& [kimlik, kullanim] : Kullanimlar) KullanimIzi |= trace(kimlik);
+    for (const auto& [kimlik, kullanim] : Kullanimlar) KullanimIzi |= traceOf(kimlik);
+    return true;
 }
 
 TSonucMRPProcessIEData::TSonucMRPProcessIEData(Code StokKodu, Code YapKod, DateTime Tarih, double Miktar,

@@ -43,10 +43,14 @@ public:
 
     /// Appends the entry under the requirement, which may take from one document more than once.
     void KullanimEkle(const TMRPSipBaseData& talep, const TKullanimData& kullanim);
-    /// Gives back the requirement's first entry, if it has one.
-    void KullanimSil(const TMRPSipBaseData& talep);
+    /// Gives back the requirement's first entry, if it has one, and tells whether it had.
+    bool KullanimSil(const TMRPSipBaseData& talep);
     /// Whether no requirement ever took of it, or took of it still.
     bool unused() const { return Kullanimlar.empty() && keptUses == 0; }
+    /// The bit of the identity in KullanimIzi.
+    static std::uint32_t traceOf(DemandIdentity kimlik) { return std::uint32_t{1} << (kimlik % 32); }
+    /// False when the requirement of the identity surely has no booking here.
+    bool mayBeBookedBy(DemandIdentity kimlik) const { return (KullanimIzi & traceOf(kimlik)) != 0; }
 
     Code StokKodu;
     Code YapKod;
