@@ -140,6 +140,36 @@ TEST_F(EmbeddedLedger, AFunctionThatOnlyReadsOneValueIsReadWithinTheCallingState
     EXPECT_TRUE(counts("SELECT (SELECT TOTAL FROM BALANCE B WHERE B.CODE = M.CODE) FROM MOVE M WHERE ID <= 3"));
 }
 
+// Prices that take one item's total, or the same product of it, read it once for each row, with the row as it was.
+TEST_F(EmbeddedLedger, AValueThatSeveralColumnsTakeIsReadOnceForEachRow) {
+    connection_->execute("CREATE FUNCTION TOTAL_OF(@code VARCHAR(15)) RETURNS DECIMAL(28, 8) AS BEGIN "
+                         "RETURN (SELECT TOTAL FROM BALANCE WHERE CODE = @code AND BRANCH = 1) END");
+    connection_->execute("CREATE TABLE PRICES (ID INT PRIMARY KEY, CODE VARCHAR(15), NET FLOAT, GROSS FLOAT, COST FLOAT)");
+    connection_->execute("INSERT PRICES SELECT ID, CASE WHEN ID % 2 = 0 THEN CODE ELSE 'NONE' END, 1, 1, 1 FROM MOVE");
+    const auto readsOfBalance = [&](const std::string& batch) {
+        int reads = 0;
+        const PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string> plan) {
+            if (!sql.starts_with("UPDATE")) return;
+            for (const auto& line : plan) reads += line.find("BALANCE") != std::string::npos;
+        }};
+        connection_->execute(batch);
+        return reads;
+    };
+    EXPECT_EQ(readsOfBalance("UPDATE PRICES SET NET = dbo.TOTAL_OF(CODE), GROSS = dbo.TOTAL_OF(CODE), "
+                             "COST = dbo.TOTAL_OF(CODE) WHERE ID <= 10"),
+              1);
+    EXPECT_EQ(readsOfBalance("UPDATE PRICES SET COST = GROSS * dbo.TOTAL_OF(CODE), GROSS = GROSS + 4, "
+                             "NET = GROSS * dbo.TOTAL_OF(CODE) WHERE ID > 10"),
+              1);
+    // An item without a total has none of the three.
+    EXPECT_THAT(test::rowTexts(connection_
+                                   ->execute("SELECT ID, NET, GROSS, COST FROM PRICES WHERE ID IN (1, 2, 11, 12) "
+                                             "ORDER BY ID")
+                                   .sets.at(0)),
+                testing::ElementsAre("1 | NULL | NULL | NULL", "2 | 1.0 | 1.0 | 1.0", "11 | NULL | 5.0 | NULL",
+                                     "12 | 1.0 | 5.0 | 1.0"));
+}
+
 TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {
     const auto other = connect({.folder = folder_.path(), .database = "TEST"});
     const auto answer = [&](const char* batch) { return test::rowTexts(connection_->execute(batch).sets.at(0)); };
