@@ -53,13 +53,41 @@ std::string whereSql(const std::string& condition) {
     return condition.empty() ? "" : " WHERE " + condition;
 }
 
+/// Values that read the same row by its key, each its own column of it: that row is read once for all of them.
+struct SharedRow {
+    std::string rest;
+    /// The SQL of each value's read, and the column that it takes.
+    std::vector<const RowRead*> reads;
+};
+
+std::vector<SharedRow> sharedRows(std::span<const std::string> values, std::span<const RowRead> reads) {
+    std::vector<SharedRow> rows;
+    for (const auto& value : values)
+        for (const auto& read : reads) {
+            if (value.find(read.sql) == std::string::npos) continue;
+            auto row = std::ranges::find(rows, read.rest, &SharedRow::rest);
+            if (row == rows.end()) row = rows.insert(rows.end(), {read.rest, {}});
+            if (std::ranges::find(row->reads, &read) == row->reads.end()) row->reads.push_back(&read);
+        }
+    std::erase_if(rows, [](const SharedRow& row) { return row.reads.size() < 2; });
+    return rows;
+}
+
+std::string replaced(std::string text, std::string_view what, std::string_view with) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
 /// The SET list of an UPDATE that SQLite runs as it stands, each value of `values` for the column of `assigned` beside
 /// it. SQLite works each value out for every row, so one that several columns take, such as a cost read from its card
 /// for three prices, would be read as many times. Such a value is then worked out once a row: every value goes, in the
 /// order in which SQLite works out the columns (the table's), into a row of its own that the columns take theirs from.
-/// The unary plus keeps that row's columns without an affinity of their own, so that each value is what it was.
+/// The unary plus keeps that row's columns without an affinity of their own, so that each value is what it was. Values
+/// that read other columns of one row by its key (`reads`), as the costs of a card, read it once: a row joined to
+/// nothing gives NULL, as a read that finds none does.
 std::string settingsOnce(const Object& table, const std::vector<std::size_t>& assigned,
-                         const std::vector<std::string>& values) {
+                         const std::vector<std::string>& values, std::span<const RowRead> reads) {
     std::vector<std::size_t> order(assigned.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::ranges::sort(order, {}, [&](std::size_t i) { return assigned[i]; });
@@ -73,21 +101,33 @@ std::string settingsOnce(const Object& table, const std::vector<std::size_t>& as
         slot[i] = static_cast<std::size_t>(found - distinct.begin());
         if (found == distinct.end()) distinct.push_back(values[i]);
     }
+    const auto shared = sharedRows(distinct, reads);
     std::vector<std::string> list;
-    if (!repeatsRead) {
+    if (!repeatsRead && shared.empty()) {
         for (std::size_t i = 0; i < values.size(); ++i)
             list.push_back(quotedName(table.columns[assigned[i]].name) + " = " + values[i]);
         return join(list, ", ");
     }
+    std::string rows = shared.empty() ? "" : " FROM (SELECT 1) AS one";
+    for (std::size_t row = 0; row < shared.size(); ++row) {
+        std::vector<std::string> columns;
+        for (std::size_t column = 0; column < shared[row].reads.size(); ++column) {
+            const auto& read = *shared[row].reads[column];
+            columns.push_back(fmt::format("{} AS c{}", read.column, column));
+            const auto taken = columnSql(fmt::format("shared{}", row), column);
+            for (auto& value : distinct) value = replaced(std::move(value), read.sql, taken);
+        }
+        rows += fmt::format(" LEFT JOIN (SELECT {}{}) AS shared{} ON 1", join(columns, ", "), shared[row].rest, row);
+    }
     std::vector<std::string> columns;
     std::vector<std::string> taken;
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    for (const auto i : order) {
         columns.push_back(quotedName(table.columns[assigned[i]].name));
         taken.push_back(columnSql("once", slot[i]));
     }
     for (std::size_t i = 0; i < distinct.size(); ++i) list.push_back(fmt::format("+({}) AS c{}", distinct[i], i));
-    return fmt::format("({}) = (SELECT {} FROM (SELECT {}) AS once)", join(columns, ", "), join(taken, ", "),
-                       join(list, ", "));
+    return fmt::format("({}) = (SELECT {} FROM (SELECT {}{}) AS once)", join(columns, ", "), join(taken, ", "),
+                       join(list, ", "), rows);
 }
 
 } // namespace
@@ -268,7 +308,7 @@ Plan Binder::plan(const ast::Update& update) {
     for (std::size_t i = 0; i < assigned.size(); ++i) values.push_back(changes.columns[i].value.sql);
     const auto sql = direct ? fmt::format("UPDATE {} SET {}{}", affected.from,
                                           varies ? settings([&](auto i) { return values[i]; })
-                                                 : settingsOnce(table, assigned, values),
+                                                 : settingsOnce(table, assigned, values, keyedReads()),
                                           filter)
                             : fmt::format("UPDATE {} AS changed SET {} FROM ({}) AS changes WHERE changed._rowid_ = {}",
                                           table.sql(), settings([](auto i) { return columnSql("changes", i); }),
