@@ -144,7 +144,8 @@ TEST_F(EmbeddedLedger, AFunctionThatOnlyReadsOneValueIsReadWithinTheCallingState
 TEST_F(EmbeddedLedger, AValueThatSeveralColumnsTakeIsReadOnceForEachRow) {
     connection_->execute("CREATE FUNCTION TOTAL_OF(@code VARCHAR(15)) RETURNS DECIMAL(28, 8) AS BEGIN "
                          "RETURN (SELECT TOTAL FROM BALANCE WHERE CODE = @code AND BRANCH = 1) END");
-    connection_->execute("CREATE TABLE PRICES (ID INT PRIMARY KEY, CODE VARCHAR(15), NET FLOAT, GROSS FLOAT, COST FLOAT)");
+    connection_->execute(
+        "CREATE TABLE PRICES (ID INT PRIMARY KEY, CODE VARCHAR(15), NET FLOAT, GROSS FLOAT, COST FLOAT)");
     connection_->execute("INSERT PRICES SELECT ID, CASE WHEN ID % 2 = 0 THEN CODE ELSE 'NONE' END, 1, 1, 1 FROM MOVE");
     const auto readsOfBalance = [&](const std::string& batch) {
         int reads = 0;
