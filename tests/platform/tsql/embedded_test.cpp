@@ -140,6 +140,82 @@ TEST_F(EmbeddedLedger, AFunctionThatOnlyReadsOneValueIsReadWithinTheCallingState
     EXPECT_TRUE(counts("SELECT (SELECT TOTAL FROM BALANCE B WHERE B.CODE = M.CODE) FROM MOVE M WHERE ID <= 3"));
 }
 
+// Prices that take one item's total, or the same product of it, read it once for each row, with the row as it was.
+TEST_F(EmbeddedLedger, AValueThatSeveralColumnsTakeIsReadOnceForEachRow) {
+    connection_->execute("CREATE FUNCTION TOTAL_OF(@code VARCHAR(15)) RETURNS DECIMAL(28, 8) AS BEGIN "
+                         "RETURN (SELECT TOTAL FROM BALANCE WHERE CODE = @code AND BRANCH = 1) END");
+    connection_->execute(
+        "CREATE TABLE PRICES (ID INT PRIMARY KEY, CODE VARCHAR(15), NET FLOAT, GROSS FLOAT, COST FLOAT)");
+    connection_->execute("INSERT PRICES SELECT ID, CASE WHEN ID % 2 = 0 THEN CODE ELSE 'NONE' END, 1, 1, 1 FROM MOVE");
+    const auto readsOfBalance = [&](const std::string& batch) {
+        int reads = 0;
+        const PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string> plan) {
+            if (!sql.starts_with("UPDATE")) return;
+            for (const auto& line : plan) reads += line.find("BALANCE") != std::string::npos;
+        }};
+        connection_->execute(batch);
+        return reads;
+    };
+    EXPECT_EQ(readsOfBalance("UPDATE PRICES SET NET = dbo.TOTAL_OF(CODE), GROSS = dbo.TOTAL_OF(CODE), "
+                             "COST = dbo.TOTAL_OF(CODE) WHERE ID <= 10"),
+              1);
+    EXPECT_EQ(readsOfBalance("UPDATE PRICES SET COST = GROSS * dbo.TOTAL_OF(CODE), GROSS = GROSS + 4, "
+                             "NET = GROSS * dbo.TOTAL_OF(CODE) WHERE ID > 10"),
+              1);
+    // An item without a total has none of the three.
+    EXPECT_THAT(test::rowTexts(connection_
+                                   ->execute("SELECT ID, NET, GROSS, COST FROM PRICES WHERE ID IN (1, 2, 11, 12) "
+                                             "ORDER BY ID")
+                                   .sets.at(0)),
+                testing::ElementsAre("1 | NULL | NULL | NULL", "2 | 1.0 | 1.0 | 1.0", "11 | NULL | 5.0 | NULL",
+                                     "12 | 1.0 | 5.0 | 1.0"));
+}
+
+// A card's cost and its cost in a currency, each read by a function of its own, are read from the card once.
+TEST_F(EmbeddedLedger, ValuesThatReadColumnsOfOneRowByItsKeyReadItOnce) {
+    for (const auto* batch : {
+             "CREATE TABLE CARDS (CODE VARCHAR(15) PRIMARY KEY, COST FLOAT, FOREIGN_COST FLOAT, NAME VARCHAR(20))",
+             "INSERT CARDS SELECT CODE, 2 * TOTAL, 3 * TOTAL, 'N' + CODE FROM BALANCE WHERE CODE < 'C10100'",
+             "CREATE FUNCTION COST_OF(@code VARCHAR(15)) RETURNS DECIMAL(28, 8) AS BEGIN "
+             "RETURN (SELECT COST FROM CARDS WHERE CODE = @code) END",
+             "CREATE FUNCTION FOREIGN_COST_OF(@CODE VARCHAR(15)) RETURNS DECIMAL(28, 8) AS BEGIN "
+             "DECLARE @cost DECIMAL(28, 8) SET @cost = (SELECT FOREIGN_COST FROM CARDS WHERE CARDS.CODE = @CODE) "
+             "RETURN @cost END",
+             "CREATE FUNCTION NAME_OF(@code VARCHAR(15)) RETURNS VARCHAR(20) AS BEGIN "
+             "RETURN (SELECT NAME FROM CARDS WHERE CODE = @code) END",
+             "CREATE TABLE PRICES (ID INT PRIMARY KEY, CODE VARCHAR(15), NET FLOAT, GROSS FLOAT, COST FLOAT, "
+             "NAME VARCHAR(20))",
+             "INSERT PRICES SELECT ID, CASE WHEN ID % 2 = 0 THEN CODE ELSE 'NONE' END, 0, 0, 0, '' FROM MOVE",
+         })
+        connection_->execute(batch);
+    const auto readsOfCards = [&](const std::string& batch) {
+        int reads = 0;
+        const PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string> plan) {
+            if (!sql.starts_with("UPDATE")) return;
+            for (const auto& line : plan) reads += line.find("CARDS") != std::string::npos;
+        }};
+        connection_->execute(batch);
+        return reads;
+    };
+    EXPECT_EQ(readsOfCards("UPDATE PRICES SET NET = dbo.COST_OF(CODE), GROSS = dbo.FOREIGN_COST_OF(CODE), "
+                           "COST = dbo.COST_OF(CODE) WHERE ID <= 10"),
+              1);
+    // Another card, or a text, is read on its own.
+    EXPECT_EQ(readsOfCards("UPDATE PRICES SET NET = dbo.COST_OF(CODE), GROSS = dbo.FOREIGN_COST_OF('C10004') "
+                           "WHERE ID > 10 AND ID <= 20"),
+              2);
+    EXPECT_EQ(readsOfCards("UPDATE PRICES SET COST = dbo.COST_OF(CODE), NAME = dbo.NAME_OF(CODE) "
+                           "WHERE ID > 20 AND ID <= 30"),
+              2);
+    EXPECT_THAT(test::rowTexts(connection_
+                                   ->execute("SELECT ID, NET, GROSS, COST, NAME FROM PRICES "
+                                             "WHERE ID IN (1, 2, 11, 12, 21, 22) ORDER BY ID")
+                                   .sets.at(0)),
+                testing::ElementsAre("1 | NULL | NULL | NULL | ''", "2 | 2.0 | 3.0 | 2.0 | ''",
+                                     "11 | NULL | 3.0 | 0.0 | ''", "12 | 2.0 | 3.0 | 0.0 | ''",
+                                     "21 | 0.0 | 0.0 | NULL | NULL", "22 | 0.0 | 0.0 | 2.0 | 'NC10022'"));
+}
+
 TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {
     const auto other = connect({.folder = folder_.path(), .database = "TEST"});
     const auto answer = [&](const char* batch) { return test::rowTexts(connection_->execute(batch).sets.at(0)); };

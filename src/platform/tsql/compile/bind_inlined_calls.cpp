@@ -1,6 +1,7 @@
 // A scalar function whose body only reads one value is bound into the calling statement as a subquery, which SQLite
 // then joins like any other, in place of a call for each row. It reads with its owner's rights, as the call would.
 
+#include "platform/tsql/catalogue/failures.hpp"
 #include "platform/tsql/compile/binder.hpp"
 
 #include <fmt/core.h>
@@ -95,7 +96,7 @@ std::optional<TypedSql> Binder::inlinedCall(const ObjectPtr& function, std::span
 
         TypedSql value;
         within(*function, std::move(parameters), [&] {
-            value = bind(*read->read);
+            value = inlinedRead(*read->read);
             if (read->through)
                 value = convertSql(std::move(value), resolveType(*read->through, function->catalogue).type);
         });
@@ -110,6 +111,62 @@ std::optional<TypedSql> Binder::inlinedCall(const ObjectPtr& function, std::span
         tablesRead_.erase(tablesRead_.begin() + static_cast<std::ptrdiff_t>(tables), tablesRead_.end());
         return {};
     }
+}
+
+/// A read that another call's read of the same row precedes takes that one's aliases, so that their texts from FROM on
+/// are the same where they read the same; the statement may then read the row once for both (settingsOnce).
+TypedSql Binder::inlinedRead(const ast::Subquery& read) {
+    for (std::size_t i = 0; i < keyedReads_.size(); ++i)
+        if (auto beside = readBeside(read, keyedReads_[i])) return *beside;
+    const int first = aliases_;
+    const auto selection = subquery(*read.query);
+    if (selection.columns.size() != 1) fail(failure::wideSubquery);
+    const auto& column = selection.columns.front().value;
+    if (!selection.byUniqueKey && !selection.atMostOneRow)
+        return scalarSubquerySql(selection.sqlWithOnlyColumn("v"), column.type);
+    if (!selection.byUniqueKey) return {'(' + selection.sql() + ')', column.type};
+    RowRead row{'(' + selection.sql() + ')', column.sql, selection.rest};
+    if (!column.type.isText() && !selection.distinct) keyedReads_.push_back({row, first, aliases_});
+    return {row.sql, column.type};
+}
+
+std::vector<RowRead> Binder::keyedReads() const {
+    std::vector<RowRead> reads;
+    for (const auto& keyed : keyedReads_) reads.push_back(keyed.read);
+    return reads;
+}
+
+std::optional<TypedSql> Binder::readBeside(const ast::Subquery& read, const KeyedRead& earlier) {
+    const auto aliases = aliases_;
+    const auto inputs = plan_.inputs.size();
+    const auto guards = plan_.guards.size();
+    const auto routines = plan_.routines.size();
+    const auto laterals = plan_.laterals.size();
+    const auto tables = tablesRead_.size();
+    aliases_ = earlier.firstAlias;
+    try {
+        const auto selection = subquery(*read.query);
+        const bool same = selection.columns.size() == 1 && selection.byUniqueKey && !selection.distinct &&
+                          !selection.columns.front().value.type.isText() && selection.rest == earlier.read.rest &&
+                          aliases_ == earlier.lastAlias && plan_.inputs.size() == inputs &&
+                          plan_.routines.size() == routines && plan_.laterals.size() == laterals;
+        if (same) {
+            aliases_ = aliases;
+            const auto& column = selection.columns.front().value;
+            auto beside = earlier;
+            beside.read = {'(' + selection.sql() + ')', column.sql, selection.rest};
+            keyedReads_.push_back(beside);
+            return TypedSql{beside.read.sql, column.type};
+        }
+    } catch (const db::Error&) {
+    }
+    aliases_ = aliases;
+    plan_.inputs.erase(plan_.inputs.begin() + static_cast<std::ptrdiff_t>(inputs), plan_.inputs.end());
+    plan_.guards.erase(plan_.guards.begin() + static_cast<std::ptrdiff_t>(guards), plan_.guards.end());
+    plan_.routines.erase(plan_.routines.begin() + static_cast<std::ptrdiff_t>(routines), plan_.routines.end());
+    plan_.laterals.erase(plan_.laterals.begin() + static_cast<std::ptrdiff_t>(laterals), plan_.laterals.end());
+    tablesRead_.erase(tablesRead_.begin() + static_cast<std::ptrdiff_t>(tables), tablesRead_.end());
+    return std::nullopt;
 }
 
 } // namespace talvoren::tsql

@@ -4,6 +4,7 @@
 #include "platform/tsql/syntax/parser.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 namespace talvoren::tsql {
 namespace {
@@ -50,6 +51,83 @@ std::string both(const std::string& a, const std::string& b) {
 
 std::string whereSql(const std::string& condition) {
     return condition.empty() ? "" : " WHERE " + condition;
+}
+
+/// Values that read the same row by its key, each its own column of it: that row is read once for all of them.
+struct SharedRow {
+    std::string rest;
+    /// The SQL of each value's read, and the column that it takes.
+    std::vector<const RowRead*> reads;
+};
+
+std::vector<SharedRow> sharedRows(std::span<const std::string> values, std::span<const RowRead> reads) {
+    std::vector<SharedRow> rows;
+    for (const auto& value : values)
+        for (const auto& read : reads) {
+            if (value.find(read.sql) == std::string::npos) continue;
+            auto row = std::ranges::find(rows, read.rest, &SharedRow::rest);
+            if (row == rows.end()) row = rows.insert(rows.end(), {read.rest, {}});
+            if (std::ranges::find(row->reads, &read) == row->reads.end()) row->reads.push_back(&read);
+        }
+    std::erase_if(rows, [](const SharedRow& row) { return row.reads.size() < 2; });
+    return rows;
+}
+
+std::string replaced(std::string text, std::string_view what, std::string_view with) {
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+/// The SET list of an UPDATE that SQLite runs as it stands, each value of `values` for the column of `assigned` beside
+/// it. SQLite works each value out for every row, so one that several columns take, such as a cost read from its card
+/// for three prices, would be read as many times. Such a value is then worked out once a row: every value goes, in the
+/// order in which SQLite works out the columns (the table's), into a row of its own that the columns take theirs from.
+/// The unary plus keeps that row's columns without an affinity of their own, so that each value is what it was. Values
+/// that read other columns of one row by its key (`reads`), as the costs of a card, read it once: a row joined to
+/// nothing gives NULL, as a read that finds none does.
+std::string settingsOnce(const Object& table, const std::vector<std::size_t>& assigned,
+                         const std::vector<std::string>& values, std::span<const RowRead> reads) {
+    std::vector<std::size_t> order(assigned.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [&](std::size_t i) { return assigned[i]; });
+
+    std::vector<std::string> distinct;
+    std::vector<std::size_t> slot(values.size());
+    bool repeatsRead = false;
+    for (const auto i : order) {
+        const auto found = std::ranges::find(distinct, values[i]);
+        repeatsRead = repeatsRead || (found != distinct.end() && found->find("(SELECT ") != std::string::npos);
+        slot[i] = static_cast<std::size_t>(found - distinct.begin());
+        if (found == distinct.end()) distinct.push_back(values[i]);
+    }
+    const auto shared = sharedRows(distinct, reads);
+    std::vector<std::string> list;
+    if (!repeatsRead && shared.empty()) {
+        for (std::size_t i = 0; i < values.size(); ++i)
+            list.push_back(quotedName(table.columns[assigned[i]].name) + " = " + values[i]);
+        return join(list, ", ");
+    }
+    std::string rows = shared.empty() ? "" : " FROM (SELECT 1) AS one";
+    for (std::size_t row = 0; row < shared.size(); ++row) {
+        std::vector<std::string> columns;
+        for (std::size_t column = 0; column < shared[row].reads.size(); ++column) {
+            const auto& read = *shared[row].reads[column];
+            columns.push_back(fmt::format("{} AS c{}", read.column, column));
+            const auto taken = columnSql(fmt::format("shared{}", row), column);
+            for (auto& value : distinct) value = replaced(std::move(value), read.sql, taken);
+        }
+        rows += fmt::format(" LEFT JOIN (SELECT {}{}) AS shared{} ON 1", join(columns, ", "), shared[row].rest, row);
+    }
+    std::vector<std::string> columns;
+    std::vector<std::string> taken;
+    for (const auto i : order) {
+        columns.push_back(quotedName(table.columns[assigned[i]].name));
+        taken.push_back(columnSql("once", slot[i]));
+    }
+    for (std::size_t i = 0; i < distinct.size(); ++i) list.push_back(fmt::format("+({}) AS c{}", distinct[i], i));
+    return fmt::format("({}) = (SELECT {} FROM (SELECT {}{}) AS once)", join(columns, ", "), join(taken, ", "),
+                       join(list, ", "), rows);
 }
 
 } // namespace
@@ -200,6 +278,8 @@ Plan Binder::plan(const ast::Update& update) {
 
     std::vector<std::size_t> assigned;
     Selection changes;
+    // A value that changes from one reading to the next (NEWID()) is worked out for each column that takes it.
+    const bool readClock = std::exchange(readsClock_, false);
     for (const auto& assignment : update.assignments) {
         const auto index = affected.target.storedColumn(assignment.column.name);
         const auto& column = table.columns[index];
@@ -208,6 +288,7 @@ Plan Binder::plan(const ast::Update& update) {
         assigned.push_back(index);
         changes.columns.push_back({column.name, {assignedSql(assignment.value, table, column), column.type}});
     }
+    const bool varies = std::exchange(readsClock_, readClock || readsClock_);
     const auto filter = rowFilter(affected, update.where.get(), update.currentOf);
     const auto limit = rowLimit(update.top.get());
     const bool direct = update.from.empty() && limit.empty() && !affected.target.derived && !readsAgain(table);
@@ -223,8 +304,12 @@ Plan Binder::plan(const ast::Update& update) {
     changes.rest = " FROM " + affected.from + filter + limit;
 
     // In the second form SQLite works out every new value before it changes the first row.
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < assigned.size(); ++i) values.push_back(changes.columns[i].value.sql);
     const auto sql = direct ? fmt::format("UPDATE {} SET {}{}", affected.from,
-                                          settings([&](auto i) { return changes.columns[i].value.sql; }), filter)
+                                          varies ? settings([&](auto i) { return values[i]; })
+                                                 : settingsOnce(table, assigned, values, keyedReads()),
+                                          filter)
                             : fmt::format("UPDATE {} AS changed SET {} FROM ({}) AS changes WHERE changed._rowid_ = {}",
                                           table.sql(), settings([](auto i) { return columnSql("changes", i); }),
                                           changes.sql(), columnSql("changes", assigned.size()));

@@ -28,6 +28,22 @@ struct BoundOperands {
     SqlType common;
 };
 
+/// A read of one row by the whole of a unique key, which an inlined call bound: the row is the same for another call
+/// whose read has the same text from FROM on.
+struct RowRead {
+    /// "(SELECT column AS c0 rest)", as it stands in the statement.
+    std::string sql;
+    std::string column;
+    std::string rest;
+};
+
+/// A RowRead with the aliases after the last before it and its last.
+struct KeyedRead {
+    RowRead read;
+    int firstAlias = 0;
+    int lastAlias = 0;
+};
+
 /// Resolves the names of one statement, gives its expressions their types, and writes it in SQLite's dialect.
 /// Each binder serves one of its public calls.
 class Binder {
@@ -232,6 +248,9 @@ private:
     std::string callSql(ObjectPtr function, std::span<const ast::Expression> arguments);
     /// The call of a scalar function whose body only reads one value, as that read; empty where it cannot be.
     std::optional<TypedSql> inlinedCall(const ObjectPtr& function, std::span<const ast::Expression> arguments);
+    TypedSql inlinedRead(const ast::Subquery& read);
+    std::vector<RowRead> keyedReads() const;
+    std::optional<TypedSql> readBeside(const ast::Subquery& read, const KeyedRead& earlier);
     Input argumentInput(const ast::Expression& argument);
 
     // bind_sources.cpp
@@ -395,6 +414,8 @@ private:
     bool scalarOnly_ = false;
     /// The inlined calls by function and arguments, so that a call that stands twice reads the same for GROUP BY.
     std::map<std::string, TypedSql> inlinedCalls_;
+    /// Of those calls, their reads of a row that is not a text, by its key, with the aliases that they took.
+    std::vector<KeyedRead> keyedReads_;
     /// Within the arguments or the window of a windowed function.
     bool inWindow_ = false;
     /// Binding the query of SELECT INTO, and what its function IDENTITY gives, once bound.
