@@ -36,6 +36,10 @@ TEST(Sql, QuotesEachValueByItsType) {
               "'03/04/2026' '03/04/2026 13:05:09' '03/04/2026' NULL");
     EXPECT_EQ(sql("({}) ({})", std::vector<std::string>{"a", "b"}, std::vector<int>{}).str(), "('a','b') (NULL)");
     EXPECT_EQ(sql("{1} {0} {1}", 1, 2).str(), "2 1 2");
+    const std::pair<std::string_view, std::string_view> texts[]{
+        {"", "''"},           {"'", "''''"},           {"''", "''''''"}, {"'a", "'''a'"},
+        {"a'", "'a'''"},      {"a'b'c", "'a''b''c'"}, {"ş'ğ", "'ş''ğ'"}, {"abc", "'abc'"}};
+    for (const auto& [text, quoted] : texts) EXPECT_EQ(toSql(text).str(), quoted) << text;
     EXPECT_THROW(sql("{}", std::nan("")), ERangeError);
     EXPECT_THROW(sql("{}", HUGE_VAL), ERangeError);
 }
