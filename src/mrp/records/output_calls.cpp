@@ -132,6 +132,18 @@ db::Result runBound(TXQuery& query, const SqlText& procedure, std::span<const db
     }
 }
 
+/// A block of calls as the query would send it, prepared as its statements are, without its reading of the text for
+/// what kind of statement it is: a block is only ever calls.
+void runPrepared(TXQuery& query, const SqlText& block) {
+    const auto connection = query.attachedConnection();
+    try {
+        ExecCommandTimed(*connection,
+                         PrepareSqlText(query.WorkplaceSystem(), dtMsSQL, UpperCaseOutsideQuotes(block.str())));
+    } catch (const EKavrinDataBaseException& error) {
+        query.DatabaseError(error.what(), connection.get(), block);
+    }
+}
+
 /// SQL Server answers the row's number from the call; elsewhere it runs as a block, and the number is read from its
 /// sequence, where it has one.
 template <typename... Values>
@@ -179,7 +191,12 @@ void CallBlock::add(const Values&... values) {
 
 void CallBlock::send() {
     if (calls_ == 0) return;
-    query_.ExecSQL(onSqlServer() ? text_ : "BEGIN " + text_ + "END;");
+    if (!onSqlServer())
+        query_.ExecSQL("BEGIN " + text_ + "END;");
+    else if (query_.sendsQueryInfo())
+        query_.ExecSQL(text_);
+    else
+        runPrepared(query_, text_);
     text_ = {};
     calls_ = 0;
 }
