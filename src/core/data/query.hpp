@@ -86,6 +86,8 @@ public:
     ConnectionRef Connection() const;
     /// The one to the query's own database, attached first if need be.
     ConnectionRef attachedConnection();
+    /// Whether its statements tell the change log who writes, which only a statement sent through it can.
+    bool sendsQueryInfo() const;
     void ReleaseConnection();
     /// A connection that no other dataset shares.
     std::unique_ptr<db::Connection> CreateOwnConnection(bool test);
@@ -201,7 +203,6 @@ private:
     WriteStatement supplementStatement(RightOperation write);
     void ExecuteWrite(const WriteStatement& statement);
     void finishPost(RightOperation write);
-    bool sendsQueryInfo() const;
     SqlText withQueryInfo(const SqlText& statement) const;
     void FetchIdentity();
 

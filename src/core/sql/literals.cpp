@@ -7,7 +7,9 @@
 #include "platform/base/numbers.hpp"
 #include "platform/base/text.hpp"
 
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 
 namespace talvoren {
 namespace {
@@ -16,10 +18,20 @@ constexpr int literalDecimals = 14;
 /// From here on a number is written with an exponent.
 constexpr double mostPlainDigits = 1e18;
 
-/// Keeps the mask's own separators, whatever the session shows dates with.
+/// Keeps the mask's own separators, whatever the session shows dates with. The text depends on the mask and the
+/// moment alone, and a run writes the same few days on thousands of rows, so the last ones are kept for each thread.
 std::string formatForDatabase(std::string_view mask, DateTime value) {
     static const FormatSettings verbatim{.dateSeparator = '/', .timeSeparator = ':'};
-    return formatDateTime(mask, value, verbatim);
+    constexpr std::size_t mostKept = 4096;
+    thread_local std::string keptMask;
+    thread_local std::unordered_map<std::int64_t, std::string> kept;
+    if (mask != keptMask || kept.size() == mostKept) {
+        kept.clear();
+        keptMask = mask;
+    }
+    const auto key = std::bit_cast<std::int64_t>(value.days());
+    if (const auto found = kept.find(key); found != kept.end()) return found->second;
+    return kept.emplace(key, formatDateTime(mask, value, verbatim)).first->second;
 }
 
 /// The number that stands where the format has the letter.
@@ -32,6 +44,10 @@ std::optional<int> datePart(std::string_view text, std::string_view format, char
 }
 
 std::string plainDecimalText(double number) {
+    // A whole number has no digits after its point to lay out; zero of either sign is "0.0".
+    constexpr double exactlyWhole = 1e15;
+    if (std::abs(number) < exactlyWhole && std::trunc(number) == number)
+        return std::to_string(static_cast<std::int64_t>(number)) + ".0";
     auto text = fixedText(number, literalDecimals);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text += '0';

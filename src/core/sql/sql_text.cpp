@@ -70,8 +70,12 @@ SqlText toSql(std::string_view text) {
     std::string literal;
     literal.reserve(text.size() + 2);
     literal += '\'';
-    for (const char c : text) literal.append(c == '\'' ? 2 : 1, c);
-    literal += '\'';
+    // Copied a stretch at a time between the quotes, each of which is doubled.
+    for (auto quote = text.find('\''); quote != std::string_view::npos; quote = text.find('\'')) {
+        literal.append(text.substr(0, quote + 1)) += '\'';
+        text.remove_prefix(quote + 1);
+    }
+    literal.append(text) += '\'';
     return trustedSql(std::move(literal));
 }
 

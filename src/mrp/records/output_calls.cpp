@@ -132,6 +132,18 @@ db::Result runBound(TXQuery& query, const SqlText& procedure, std::span<const db
     }
 }
 
+/// A block of calls as the query would send it, prepared as its statements are, without its reading of the text for
+/// what kind of statement it is: a block is only ever calls.
+void runPrepared(TXQuery& query, const SqlText& block) {
+    const auto connection = query.attachedConnection();
+    try {
+        ExecCommandTimed(*connection,
+                         PrepareSqlText(query.WorkplaceSystem(), dtMsSQL, UpperCaseOutsideQuotes(block.str())));
+    } catch (const EKavrinDataBaseException& error) {
+        query.DatabaseError(error.what(), connection.get(), block);
+    }
+}
+
 /// SQL Server answers the row's number from the call; elsewhere it runs as a block, and the number is read from its
 /// sequence, where it has one.
 template <typename... Values>
@@ -156,43 +168,49 @@ void call(TXQuery& query, const SqlText& procedure, const Values&... values) {
         query.ExecSQL("BEGIN " + procedure + "(" + arguments(values...) + ");END;");
 }
 
-SqlText mrpValues(std::int16_t plant, const TMRPRec& row) {
-    return arguments(plant, day(row.Tarih), row.STOK_KODU, row.YAPKOD, row.URET_MIK, row.BRUT_GEREK, row.BUGUN_GIRIS,
-                     row.DEVSTOK, row.DEVSIP, row.DEVTALEP, row.DEVISEM, row.DEVIR_BAKIYE, row.ZOD_GEREK,
-                     row.BUGUN_BAKIYE, row.ACIKLAMA, row.BUGUNSIPGIRIS, row.BUGUNISEMGIRIS);
-}
-
-SqlText detailValues(std::int16_t plant, const TMRPDetayRec& row) {
-    return arguments(plant, row.HAMKOD, row.HAMYAPKOD, row.MAMKOD, row.MAMYAPKOD, day(row.HAMTAR), day(row.MAMTAR),
-                     row.HAMMIK, row.MAMMIK, row.TEPEMAM, row.TEPEMAMYAPKOD, day(row.TEPETAR), row.ISEMMIK,
-                     day(row.HATA), row.TEPESIPNO, row.TEPESIPKONT);
-}
-
 } // namespace
 
 CallBlock::CallBlock(TXQuery& query, SqlText procedure) : query_{query}, procedure_{std::move(procedure)} {}
 
-void CallBlock::add(const SqlText& values) {
-    if (onSqlServer())
-        text_.addLine("Exec " + procedure_ + " " + values);
-    else
-        text_ += procedure_ + "(" + values + ");";
+/// The text that arguments() would make, and the call around it, put at the block's end without a text of its own.
+template <typename... Values>
+void CallBlock::add(const Values&... values) {
+    using talvoren::toSql; // Beside those of Day and Stamp, found with their types.
+    const bool server = onSqlServer();
+    if (server) {
+        if (!text_.empty()) text_ += "\r\n";
+        text_ += "Exec " + procedure_ + " ";
+    } else {
+        text_ += procedure_ + "(";
+    }
+    const auto start = text_.str().size();
+    ((text_.str().size() != start ? text_ += "," : text_, text_ += toSql(values)), ...);
+    if (!server) text_ += ");";
     if (++calls_ == callsInBlock) send();
 }
 
 void CallBlock::send() {
     if (calls_ == 0) return;
-    query_.ExecSQL(onSqlServer() ? text_ : "BEGIN " + text_ + "END;");
+    if (!onSqlServer())
+        query_.ExecSQL("BEGIN " + text_ + "END;");
+    else if (query_.sendsQueryInfo())
+        query_.ExecSQL(text_);
+    else
+        runPrepared(query_, text_);
     text_ = {};
     calls_ = 0;
 }
 
 void MrpRows::add(std::int16_t plant, const TMRPRec& row) {
-    calls_.add(mrpValues(plant, row));
+    calls_.add(plant, day(row.Tarih), row.STOK_KODU, row.YAPKOD, row.URET_MIK, row.BRUT_GEREK, row.BUGUN_GIRIS,
+               row.DEVSTOK, row.DEVSIP, row.DEVTALEP, row.DEVISEM, row.DEVIR_BAKIYE, row.ZOD_GEREK, row.BUGUN_BAKIYE,
+               row.ACIKLAMA, row.BUGUNSIPGIRIS, row.BUGUNISEMGIRIS);
 }
 
 void DetailRows::add(std::int16_t plant, const TMRPDetayRec& row) {
-    calls_.add(detailValues(plant, row));
+    calls_.add(plant, row.HAMKOD, row.HAMYAPKOD, row.MAMKOD, row.MAMYAPKOD, day(row.HAMTAR), day(row.MAMTAR),
+               row.HAMMIK, row.MAMMIK, row.TEPEMAM, row.TEPEMAMYAPKOD, day(row.TEPETAR), row.ISEMMIK, day(row.HATA),
+               row.TEPESIPNO, row.TEPESIPKONT);
 }
 
 std::int32_t insertMrpRow(TXQuery& query, std::int16_t plant, const TMRPRec& row) {

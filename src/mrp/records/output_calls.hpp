@@ -57,7 +57,9 @@ public:
     static constexpr int callsInBlock = 200;
 
     CallBlock(TXQuery& query, SqlText procedure);
-    void add(const SqlText& values);
+    /// One call with these values as literals, written into the block where they stand.
+    template <typename... Values>
+    void add(const Values&... values);
     void send();
 
 private:

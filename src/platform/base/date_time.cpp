@@ -29,6 +29,8 @@ struct DayAndTime {
 DayAndTime takeApart(double days) {
     const double day = std::trunc(days);
     if (!(day >= firstDay && day <= lastDay)) throw ERangeError{};
+    // Most dates are whole days, whose time is no rounding away.
+    if (day == days) return {static_cast<std::int64_t>(day), 0};
     const std::int64_t time = std::llround(std::abs(days - day) * DateTime::millisecondsPerDay);
     if (time < DateTime::millisecondsPerDay) return {static_cast<std::int64_t>(day), time};
     // A hair before midnight is the next day, where there is one.

@@ -3,7 +3,10 @@
 #include "core/sql/value_text.hpp"
 #include "support/company/recording_database.hpp"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -33,6 +36,10 @@ TEST(Sql, QuotesEachValueByItsType) {
               "'03/04/2026' '03/04/2026 13:05:09' '03/04/2026' NULL");
     EXPECT_EQ(sql("({}) ({})", std::vector<std::string>{"a", "b"}, std::vector<int>{}).str(), "('a','b') (NULL)");
     EXPECT_EQ(sql("{1} {0} {1}", 1, 2).str(), "2 1 2");
+    const std::pair<std::string_view, std::string_view> texts[]{
+        {"", "''"},           {"'", "''''"},           {"''", "''''''"}, {"'a", "'''a'"},
+        {"a'", "'a'''"},      {"a'b'c", "'a''b''c'"}, {"ş'ğ", "'ş''ğ'"}, {"abc", "'abc'"}};
+    for (const auto& [text, quoted] : texts) EXPECT_EQ(toSql(text).str(), quoted) << text;
     EXPECT_THROW(sql("{}", std::nan("")), ERangeError);
     EXPECT_THROW(sql("{}", HUGE_VAL), ERangeError);
 }
@@ -94,6 +101,31 @@ TEST(Dialect, LiteralsFollowTheDatabaseFormatsNotTheDisplay) {
     current->VeriTabaniOndalikAyraci = ',';
     EXPECT_EQ(DateToDbStr(day), "04.03.2026");
     EXPECT_EQ(FloatToSqlStr(12).str(), "12,0");
+}
+
+TEST(Dialect, LiteralsOfOneValueFollowEachChangeOfTheDatabaseFormats) {
+    const RecordedSession current;
+    const auto day = DateTime::of(2026, 3, 4);
+    // The same day under each format in turn, and the first again.
+    const std::pair<const char*, const char*> days[]{
+        {"mm/dd/yyyy", "03/04/2026"}, {"dd.mm.yyyy", "04.03.2026"}, {"yyyymmdd", "20260304"}, {"mm/dd/yyyy", "03/04/2026"}};
+    for (const auto& [format, text] : days) {
+        current->VeriTabaniTarihFormati = format;
+        EXPECT_EQ(DateToDbStr(day), text);
+        EXPECT_EQ(DateTimeToSqlStr(true, day + 0.5).str(), fmt::format("'{} 12:00'", text));
+    }
+
+    const std::pair<double, const char*> numbers[]{
+        {12, "12.0"},        {-5, "-5.0"}, {0.0, "0.0"}, {-0.0, "0.0"}, {999'999'999'999'999.0, "999999999999999.0"},
+        {1e15, "1000000000000000.0"}, {2.5, "2.5"}, {-0.125, "-0.125"}, {1.0 / 3, "0.33333333333333"}};
+    for (const char separator : {'.', ','}) {
+        current->VeriTabaniOndalikAyraci = separator;
+        for (const auto& [number, text] : numbers) {
+            auto expected = std::string{text};
+            std::ranges::replace(expected, '.', separator);
+            EXPECT_EQ(FloatToSqlStr(number).str(), expected) << number;
+        }
+    }
 }
 
 TEST(Dialect, OutsideTextNeverPassesAsAnExpression) {

@@ -53,6 +53,11 @@ Program::Program(ObjectPtr routine, Catalogue* home, std::string name)
     for (const auto& statement : body_) declareIn(statement, home);
 }
 
+std::vector<db::Value>& Program::freshValues() {
+    values_.resize(variables_.size());
+    return values_;
+}
+
 bool Program::isFunction() const {
     return routine_ && std::holds_alternative<ast::CreateFunction>(routine_->definition->node);
 }

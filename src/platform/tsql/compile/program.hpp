@@ -28,6 +28,9 @@ public:
     bool isTrigger() const { return routine_ && routine_->type == ObjectType::trigger; }
 
     const std::vector<Variable>& variables() const { return variables_; }
+    /// The values of its variables for the call that holds it, all NULL as the last call left them. One call at a time
+    /// holds a program, so the room is kept from call to call, and a call of a procedure makes none.
+    std::vector<db::Value>& freshValues();
     std::size_t variable(std::string_view name) const;
     /// The name in tempdb of a table variable.
     std::string tableOf(std::string_view variable) const;
@@ -50,6 +53,7 @@ private:
     std::string name_;
     SqlType returnType_;
     std::vector<Variable> variables_;
+    std::vector<db::Value> values_;
     ByName<std::size_t> variableIndexes_;
     ByName<std::string> tables_;
     std::unordered_map<const ast::Statement*, Plans> statementPlans_;

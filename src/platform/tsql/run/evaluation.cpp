@@ -33,7 +33,12 @@ SqlType Interpreter::typeOf(const Input& input) {
 const db::Value& Interpreter::parameter(const Input& input) const {
     const auto& name = std::get<std::string>(input.value);
     const auto parameters = frame_->parameters;
-    if (input.index >= parameters.size() || !sameText(parameters[input.index].name, name)) {
+    // The index found for the last batch of the same text mostly holds, its name written alike.
+    const auto holds = [&] {
+        const auto& given = parameters[input.index].name;
+        return given == name || sameText(given, name);
+    };
+    if (input.index >= parameters.size() || !holds()) {
         const auto found =
             std::ranges::find_if(parameters, [&](const auto& given) { return sameText(given.name, name); });
         if (found == parameters.end()) fail(failure::missingParameter, name);
@@ -88,7 +93,8 @@ db::Value Interpreter::valueOf(const Input& input) {
     auto value = plainValue(input);
     // The type of a literal text costs a count of its characters, and a short one is taken as it is.
     if (!input.target || (!input.negated && isShortText(value, *input.target))) return value;
-    const auto type = typeOf(input);
+    // A parameter's type is its value's, which spares looking it up again by its name.
+    const auto type = input.kind == Input::Kind::parameter ? tsql::typeOf(value) : typeOf(input);
     if (input.negated) value = calculate(Arithmetic::subtract, convert(std::int64_t{0}, intType, type), value, type);
     if (input.column) return tsql::assign(std::move(value), type, *input.target, *input.column);
     return convert(std::move(value), type, *input.target, input.conversion);
@@ -119,7 +125,8 @@ std::vector<db::Value> Interpreter::fetchAll(Plan& plan) {
 }
 
 void Interpreter::bindInputs(const Plan& plan, Statement& statement) {
-    for (int number = 1; number <= statement.parameterCount(); ++number) {
+    const int count = statement.parameterCount();
+    for (int number = 1; number <= count; ++number) {
         const auto index = static_cast<std::size_t>(number - 1);
         const auto& input = plan.inputs[index];
         statement.bindBorrowed(number,

@@ -17,7 +17,7 @@ db::Error atLine(const Exception& error, int line) {
 } // namespace
 
 Interpreter::Frame::Frame(std::shared_ptr<Script> script)
-    : call{std::move(script)}, program{call.program()}, variables(program.variables().size()) {}
+    : call{std::move(script)}, program{call.program()}, variables{program.freshValues()} {}
 
 Interpreter::Interpreter(Link& link, ConnectionState& state, const EmbeddedOptions& settings)
     : link_{link}, engine_{Engine::of(link.handle())}, state_{state}, settings_{settings} {}

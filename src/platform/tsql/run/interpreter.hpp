@@ -77,10 +77,17 @@ private:
     /// One call of a batch or a routine.
     struct Frame {
         explicit Frame(std::shared_ptr<Script> script);
+        /// Leaves the program's values NULL for its next call, and frees what they held.
+        ~Frame() {
+            for (auto& value : variables) value.emplace<db::Null>();
+        }
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
 
         Script::Call call;
         Program& program;
-        std::vector<db::Value> variables;
+        /// The program's own, kept for its next call.
+        std::vector<db::Value>& variables;
         std::span<const LiteralView> literals;
         std::span<const db::Parameter> parameters;
         const Firing* firing = nullptr;

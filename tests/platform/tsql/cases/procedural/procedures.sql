@@ -98,3 +98,29 @@ USE TEST
 GO
 EXEC OTHER..SHOW
 --> 42
+-- Each call's variables start NULL, whatever an earlier call of the same procedure, one that failed or one that it
+-- made of itself, left in them.
+CREATE PROC LEFTOVER @a INT, @b VARCHAR(9) = NULL AS
+BEGIN
+    DECLARE @kept VARCHAR(9), @seen INT
+    SELECT @kept AS kept, @b AS b, @seen AS seen
+    SET @kept = 'was' + CAST(@a AS VARCHAR(9)) SET @seen = @a
+    IF @a = 2 RAISERROR('stop', 16, 1)
+    IF @a = 3 EXEC LEFTOVER 4
+    SELECT @kept, @seen
+END
+GO
+EXEC LEFTOVER 1, 'x'
+--> NULL | 'x' | NULL
+--> next
+--> 'was1' | 1
+EXEC LEFTOVER 2
+--> error 50000 stop
+EXEC LEFTOVER 3
+--> NULL | NULL | NULL
+--> next
+--> NULL | NULL | NULL
+--> next
+--> 'was4' | 4
+--> next
+--> 'was3' | 3
