@@ -235,7 +235,9 @@ void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const 
             if (part->GerekenMiktar == 0 || !StokMotoru->StokBul(code, partVariant)) continue;
             auto& item = *StokMotoru->Guncel;
             // Refused before it is covered: covered, it would take back the very demands that led to it.
-            { const auto onTheWay = Yol.Gir(code, GenelYapKodKullan() ? GenelYapKod : partVariant.str()); }
+            {
+                const auto onTheWay = Yol.Gir(code, GenelYapKodKullan() ? GenelYapKod : partVariant.str());
+            }
             auto child = IhtiyacOlustur({.StokKodu = code,
                                          .YapKod = partVariant,
                                          .Miktar = part->GerekenMiktar,

@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace talvoren {
@@ -37,8 +36,8 @@ TEST(Sql, QuotesEachValueByItsType) {
     EXPECT_EQ(sql("({}) ({})", std::vector<std::string>{"a", "b"}, std::vector<int>{}).str(), "('a','b') (NULL)");
     EXPECT_EQ(sql("{1} {0} {1}", 1, 2).str(), "2 1 2");
     const std::pair<std::string_view, std::string_view> texts[]{
-        {"", "''"},           {"'", "''''"},           {"''", "''''''"}, {"'a", "'''a'"},
-        {"a'", "'a'''"},      {"a'b'c", "'a''b''c'"}, {"ş'ğ", "'ş''ğ'"}, {"abc", "'abc'"}};
+        {"", "''"},      {"'", "''''"},          {"''", "''''''"},  {"'a", "'''a'"},
+        {"a'", "'a'''"}, {"a'b'c", "'a''b''c'"}, {"ş'ğ", "'ş''ğ'"}, {"abc", "'abc'"}};
     for (const auto& [text, quoted] : texts) EXPECT_EQ(toSql(text).str(), quoted) << text;
     EXPECT_THROW(sql("{}", std::nan("")), ERangeError);
     EXPECT_THROW(sql("{}", HUGE_VAL), ERangeError);
@@ -107,17 +106,25 @@ TEST(Dialect, LiteralsOfOneValueFollowEachChangeOfTheDatabaseFormats) {
     const RecordedSession current;
     const auto day = DateTime::of(2026, 3, 4);
     // The same day under each format in turn, and the first again.
-    const std::pair<const char*, const char*> days[]{
-        {"mm/dd/yyyy", "03/04/2026"}, {"dd.mm.yyyy", "04.03.2026"}, {"yyyymmdd", "20260304"}, {"mm/dd/yyyy", "03/04/2026"}};
+    const std::pair<const char*, const char*> days[]{{"mm/dd/yyyy", "03/04/2026"},
+                                                     {"dd.mm.yyyy", "04.03.2026"},
+                                                     {"yyyymmdd", "20260304"},
+                                                     {"mm/dd/yyyy", "03/04/2026"}};
     for (const auto& [format, text] : days) {
         current->VeriTabaniTarihFormati = format;
         EXPECT_EQ(DateToDbStr(day), text);
         EXPECT_EQ(DateTimeToSqlStr(true, day + 0.5).str(), fmt::format("'{} 12:00'", text));
     }
 
-    const std::pair<double, const char*> numbers[]{
-        {12, "12.0"},        {-5, "-5.0"}, {0.0, "0.0"}, {-0.0, "0.0"}, {999'999'999'999'999.0, "999999999999999.0"},
-        {1e15, "1000000000000000.0"}, {2.5, "2.5"}, {-0.125, "-0.125"}, {1.0 / 3, "0.33333333333333"}};
+    const std::pair<double, const char*> numbers[]{{12, "12.0"},
+                                                   {-5, "-5.0"},
+                                                   {0.0, "0.0"},
+                                                   {-0.0, "0.0"},
+                                                   {999'999'999'999'999.0, "999999999999999.0"},
+                                                   {1e15, "1000000000000000.0"},
+                                                   {2.5, "2.5"},
+                                                   {-0.125, "-0.125"},
+                                                   {1.0 / 3, "0.33333333333333"}};
     for (const char separator : {'.', ','}) {
         current->VeriTabaniOndalikAyraci = separator;
         for (const auto& [number, text] : numbers) {
