@@ -1,6 +1,7 @@
 #include "documents/model/line_sequence.hpp"
 
 #include "platform/base/checked.hpp"
+#include "platform/base/spreading.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -100,7 +101,7 @@ void LineSequence::Index::clear() {
 
 std::size_t LineSequence::Index::homeOf(LineId id) const {
     // Ids come in a row; the multiplier spreads them over the slots.
-    return (static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15U >> 32) & (slots_.size() - 1);
+    return (static_cast<std::uint64_t>(id) * goldenMultiplier >> 32) & (slots_.size() - 1);
 }
 
 void LineSequence::Index::grow() {

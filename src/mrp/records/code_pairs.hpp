@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mrp/records/code.hpp"
+#include "platform/base/spreading.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -42,9 +43,11 @@ private:
     };
     struct Hash {
         std::size_t operator()(const Key& key) const {
-            const auto first = reinterpret_cast<std::uintptr_t>(key.first);
-            const auto second = reinterpret_cast<std::uintptr_t>(key.second);
-            return static_cast<std::size_t>((first >> 4) * 0x9E3779B97F4A7C15ULL ^ (second >> 4));
+            // A text's address says nothing in its low bits, which the allocator's alignment leaves zero.
+            constexpr unsigned alignmentBits = 4;
+            const auto first = reinterpret_cast<std::uintptr_t>(key.first) >> alignmentBits;
+            const auto second = reinterpret_cast<std::uintptr_t>(key.second) >> alignmentBits;
+            return static_cast<std::size_t>(first * goldenMultiplier ^ second);
         }
     };
     std::unordered_map<Key, Entry, Hash> entries_;

@@ -137,8 +137,7 @@ db::Result runBound(TXQuery& query, const SqlText& procedure, std::span<const db
 void runPrepared(TXQuery& query, const SqlText& block) {
     const auto connection = query.attachedConnection();
     try {
-        ExecCommandTimed(*connection,
-                         PrepareSqlText(query.WorkplaceSystem(), dtMsSQL, UpperCaseOutsideQuotes(block.str())));
+        StatementTarget{*connection, dtMsSQL, query.WorkplaceSystem()}.ExecADOQuery(block);
     } catch (const EKavrinDataBaseException& error) {
         query.DatabaseError(error.what(), connection.get(), block);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/base/ascii_words.hpp"
 #include "platform/base/locale.hpp"
+#include "platform/base/spreading.hpp"
 #include "platform/base/utf8.hpp"
 
 #include <algorithm>
@@ -107,11 +108,10 @@ std::size_t findText(std::string_view text, std::string_view pattern, std::size_
 }
 
 std::size_t CaseBlindHash::operator()(std::string_view text) const {
-    constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15;
     const auto mix = [](std::uint64_t hash, std::uint64_t word) {
-        return std::rotl((hash ^ asciiWords::upperAscii(word)) * multiplier, 29);
+        return std::rotl((hash ^ asciiWords::upperAscii(word)) * goldenMultiplier, 29);
     };
-    auto hash = text.size() * multiplier;
+    auto hash = text.size() * goldenMultiplier;
     const auto size = text.size();
     if (size < sizeof(std::uint64_t)) {
         std::uint64_t word = 0;

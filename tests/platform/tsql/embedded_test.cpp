@@ -59,6 +59,17 @@ protected:
         return steps;
     }
 
+    /// How many lines of the plans of the batch's UPDATE statements read the table.
+    int readsInUpdates(const std::string& batch, std::string_view table) {
+        int reads = 0;
+        const PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string> plan) {
+            if (!sql.starts_with("UPDATE")) return;
+            for (const auto& line : plan) reads += line.find(table) != std::string::npos;
+        }};
+        connection_->execute(batch);
+        return reads;
+    }
+
     test::TemporaryFolder folder_;
     EmbeddedOptions options_{.folder = folder_.path(), .database = "TEST", .sessionKey = "effort"};
     std::unique_ptr<db::Connection> connection_;
@@ -147,15 +158,7 @@ TEST_F(EmbeddedLedger, AValueThatSeveralColumnsTakeIsReadOnceForEachRow) {
     connection_->execute(
         "CREATE TABLE PRICES (ID INT PRIMARY KEY, CODE VARCHAR(15), NET FLOAT, GROSS FLOAT, COST FLOAT)");
     connection_->execute("INSERT PRICES SELECT ID, CASE WHEN ID % 2 = 0 THEN CODE ELSE 'NONE' END, 1, 1, 1 FROM MOVE");
-    const auto readsOfBalance = [&](const std::string& batch) {
-        int reads = 0;
-        const PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string> plan) {
-            if (!sql.starts_with("UPDATE")) return;
-            for (const auto& line : plan) reads += line.find("BALANCE") != std::string::npos;
-        }};
-        connection_->execute(batch);
-        return reads;
-    };
+    const auto readsOfBalance = [&](const std::string& batch) { return readsInUpdates(batch, "BALANCE"); };
     EXPECT_EQ(readsOfBalance("UPDATE PRICES SET NET = dbo.TOTAL_OF(CODE), GROSS = dbo.TOTAL_OF(CODE), "
                              "COST = dbo.TOTAL_OF(CODE) WHERE ID <= 10"),
               1);
@@ -188,15 +191,7 @@ TEST_F(EmbeddedLedger, ValuesThatReadColumnsOfOneRowByItsKeyReadItOnce) {
              "INSERT PRICES SELECT ID, CASE WHEN ID % 2 = 0 THEN CODE ELSE 'NONE' END, 0, 0, 0, '' FROM MOVE",
          })
         connection_->execute(batch);
-    const auto readsOfCards = [&](const std::string& batch) {
-        int reads = 0;
-        const PlanTraceScope trace{[&](std::string_view sql, std::span<const std::string> plan) {
-            if (!sql.starts_with("UPDATE")) return;
-            for (const auto& line : plan) reads += line.find("CARDS") != std::string::npos;
-        }};
-        connection_->execute(batch);
-        return reads;
-    };
+    const auto readsOfCards = [&](const std::string& batch) { return readsInUpdates(batch, "CARDS"); };
     EXPECT_EQ(readsOfCards("UPDATE PRICES SET NET = dbo.COST_OF(CODE), GROSS = dbo.FOREIGN_COST_OF(CODE), "
                            "COST = dbo.COST_OF(CODE) WHERE ID <= 10"),
               1);

@@ -160,12 +160,13 @@ std::optional<TypedSql> Binder::readBeside(const ast::Subquery& read, const Keye
         }
     } catch (const db::Error&) {
     }
+    // What the trial binding added is taken back.
     aliases_ = aliases;
-    plan_.inputs.erase(plan_.inputs.begin() + static_cast<std::ptrdiff_t>(inputs), plan_.inputs.end());
-    plan_.guards.erase(plan_.guards.begin() + static_cast<std::ptrdiff_t>(guards), plan_.guards.end());
-    plan_.routines.erase(plan_.routines.begin() + static_cast<std::ptrdiff_t>(routines), plan_.routines.end());
-    plan_.laterals.erase(plan_.laterals.begin() + static_cast<std::ptrdiff_t>(laterals), plan_.laterals.end());
-    tablesRead_.erase(tablesRead_.begin() + static_cast<std::ptrdiff_t>(tables), tablesRead_.end());
+    plan_.inputs.resize(inputs);
+    plan_.guards.resize(guards);
+    plan_.routines.resize(routines);
+    plan_.laterals.resize(laterals);
+    tablesRead_.resize(tables);
     return std::nullopt;
 }
 
