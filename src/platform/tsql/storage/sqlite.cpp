@@ -48,12 +48,23 @@ constexpr Meaning otherMeaning{SQLITE_ERROR, {"42000", 8624}, "The embedded engi
 /// block that grew within what the C library had given it: a column's name, to which its collation is added, once for
 /// each text column. Sizes are given as the C library rounds them, so that SQLite knows when a block grows in place.
 struct SystemBlocks {
-    static void* allocate(int bytes) { return std::malloc(static_cast<std::size_t>(bytes)); }
+    /// SQLite rounds only what it counts. glibc rounds the small blocks as roundUp() does, and the larger ones are
+    /// taken in its steps here.
+    static void* allocate(int bytes) {
+        return std::malloc(static_cast<std::size_t>(bytes > finelyRounded ? roundUp(bytes) : bytes));
+    }
     static void release(void* block) { std::free(block); }
     static void* reallocate(void* block, int bytes) { return std::realloc(block, static_cast<std::size_t>(bytes)); }
     static int size(void* block) { return static_cast<int>(malloc_usable_size(block)); }
-    /// glibc's chunks on 64 bits: 16-byte steps of which 8 bytes are its own, and 24 usable at the least.
-    static int roundUp(int bytes) { return std::max(24, (bytes + 8 + 15) / 16 * 16 - 8); }
+    /// glibc's chunks on 64 bits: 16-byte steps of which 8 bytes are its own, and 24 usable at the least. Above 256
+    /// bytes the steps are 64 bytes, which glibc gives exactly: a table's array of columns grows by one column at a
+    /// time while SQLite reads its CREATE TABLE, and was moved for each.
+    static int roundUp(int bytes) {
+        if (bytes <= finelyRounded) return std::max(24, (bytes + 8 + 15) / 16 * 16 - 8);
+        return (bytes - 8 + 63) / 64 * 64 + 8;
+    }
+    /// Up to this, glibc's own steps.
+    static constexpr int finelyRounded = 256;
     static int start(void*) { return SQLITE_OK; }
     static void stop(void*) {}
 };
