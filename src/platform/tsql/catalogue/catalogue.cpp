@@ -6,6 +6,9 @@
 #include "platform/tsql/values/collations.hpp"
 #include "platform/tsql/values/server_error.hpp"
 
+#include <fmt/core.h>
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 
@@ -35,6 +38,19 @@ constexpr std::array catalogueTables{
     identitiesTable};
 
 constexpr const char* columnSeparator = "\x1f";
+
+/// The same CREATE, passing over a table or index that is there already.
+std::string ifAbsent(std::string_view create) {
+    constexpr std::string_view guard = "IF NOT EXISTS ";
+    if (create.find(guard) != std::string_view::npos) return std::string{create};
+    const auto name = create.find('"');
+    return fmt::format("{}{}{}", create.substr(0, name), guard, create.substr(name));
+}
+
+bool holdsTable(sqlite3* handle, const char* name) {
+    return sqlite3_table_column_metadata(handle, "main", name, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr) ==
+           SQLITE_OK;
+}
 
 template <typename T>
 db::Value number(T value) {
@@ -75,7 +91,18 @@ std::string Catalogue::setupSql() {
 }
 
 std::string Catalogue::schema() const {
-    return isTemporary() ? "main" : handle_.schema(database_);
+    if (!isTemporary()) return handle_.schema(database_);
+    requireTemporaryTables();
+    return "main";
+}
+
+void Catalogue::requireTemporaryTables() const {
+    if (temporaryTablesKept_) return;
+    auto* const native = handle_.native();
+    // A rollback of the transaction that made them takes them back, and the next use makes them again.
+    if (!holdsTable(native, "$identities"))
+        for (const auto* table : catalogueTables) handle_.execute(ifAbsent(table));
+    temporaryTablesKept_ = sqlite3_get_autocommit(native) != 0;
 }
 
 std::string Catalogue::qualified(std::string_view name) const {
@@ -100,6 +127,7 @@ void Catalogue::forget() {
 }
 
 Statement& Catalogue::query(std::string_view sql, std::initializer_list<db::Value> parameters) {
+    if (isTemporary()) requireTemporaryTables();
     auto found = queries_.find(sql);
     if (found == queries_.end()) found = queries_.try_emplace(sql, handle_, replaceAll(sql, "{0}", schema())).first;
     found->second.reset();
@@ -375,9 +403,7 @@ void Catalogue::announceChange() {
     handle_.execute("DROP VIEW " + qualified("$change"));
 }
 
-Catalogues::Catalogues(Handle& handle) : handle_{handle}, temporary_{handle, ""} {
-    for (const auto* table : catalogueTables) handle_.execute(table);
-}
+Catalogues::Catalogues(Handle& handle) : handle_{handle}, temporary_{handle, ""} {}
 
 Catalogue* Catalogues::open(std::string_view database) {
     if (sameText(database, temporary_.name())) return &temporary_;

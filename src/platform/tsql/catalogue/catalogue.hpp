@@ -113,6 +113,8 @@ private:
     /// Whether the database has "$identities" yet.
     bool keepsIdentities();
     bool hasIdentityMark(std::int64_t table);
+    /// tempdb's tables are made by the first statement that needs them, as most connections never do.
+    void requireTemporaryTables() const;
 
     Handle& handle_;
     std::string database_;
@@ -120,6 +122,8 @@ private:
     std::uint64_t rollbackCount_ = 0;
     std::uint64_t generation_ = 0;
     bool changedHere_ = false;
+    /// Made outside a transaction, so that no rollback takes them back.
+    mutable bool temporaryTablesKept_ = false;
     std::optional<bool> keepsIdentities_;
     ByName<ObjectPtr> objects_;
     ByName<std::optional<DeclaredType>> userTypes_;

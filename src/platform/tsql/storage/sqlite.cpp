@@ -5,9 +5,11 @@
 #include "platform/tsql/values/sql_type.hpp"
 
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace talvoren::tsql {
 namespace {
@@ -41,13 +43,43 @@ constexpr Meaning meanings[] = {
 };
 constexpr Meaning otherMeaning{SQLITE_ERROR, {"42000", 8624}, "The embedded engine cannot run the statement"};
 
+/// SQLite's blocks straight from the C library, which knows each block's size. SQLite's own calls to it put the size in
+/// front of every block, 8 bytes more of each of the 18,000 blocks that a company's schema takes, and had to move a
+/// block that grew within what the C library had given it: a column's name, to which its collation is added, once for
+/// each text column. Sizes are given as the C library rounds them, so that SQLite knows when a block grows in place.
+struct SystemBlocks {
+    /// SQLite rounds only what it counts. glibc rounds the small blocks as roundUp() does, and the larger ones are
+    /// taken in its steps here.
+    static void* allocate(int bytes) {
+        return std::malloc(static_cast<std::size_t>(bytes > finelyRounded ? roundUp(bytes) : bytes));
+    }
+    static void release(void* block) { std::free(block); }
+    static void* reallocate(void* block, int bytes) { return std::realloc(block, static_cast<std::size_t>(bytes)); }
+    static int size(void* block) { return static_cast<int>(malloc_usable_size(block)); }
+    /// glibc's chunks on 64 bits: 16-byte steps of which 8 bytes are its own, and 24 usable at the least. Above 256
+    /// bytes the steps are 64 bytes, which glibc gives exactly: a table's array of columns grows by one column at a
+    /// time while SQLite reads its CREATE TABLE, and was moved for each.
+    static int roundUp(int bytes) {
+        if (bytes <= finelyRounded) return std::max(24, (bytes + 8 + 15) / 16 * 16 - 8);
+        return (bytes - 8 + 63) / 64 * 64 + 8;
+    }
+    /// Up to this, glibc's own steps.
+    static constexpr int finelyRounded = 256;
+    static int start(void*) { return SQLITE_OK; }
+    static void stop(void*) {}
+};
+
 /// Before SQLite's first handle. Its count of the memory that it holds takes a lock and two sums at every allocation,
 /// some 20,000 while a company's schema is read, and nothing here reads the count. Once SQLite is running (a program
-/// that loaded the library may have used it first) the call is refused, and SQLite goes on counting.
+/// that loaded the library may have used it first) the calls are refused, and SQLite goes on as it was.
 void configureSqlite() {
     static const bool configured = [] {
         keepPagesForWritingOut();
-        return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+        static sqlite3_mem_methods blocks{
+            SystemBlocks::allocate, SystemBlocks::release, SystemBlocks::reallocate, SystemBlocks::size,
+            SystemBlocks::roundUp,  SystemBlocks::start,   SystemBlocks::stop,       nullptr};
+        const bool blocksTaken = sqlite3_config(SQLITE_CONFIG_MALLOC, &blocks) == SQLITE_OK;
+        return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK && blocksTaken;
     }();
     static_cast<void>(configured);
 }

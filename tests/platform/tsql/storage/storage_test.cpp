@@ -36,6 +36,21 @@ TEST_F(Storage, SqliteKeepsNoCountOfItsMemory) {
     EXPECT_EQ(sqlite3_memory_used(), 0);
 }
 
+// A table's array of columns grows by a column at a time while a company's schema is read, many thousand times: a
+// block that grows within what the C library gave it stays where it is.
+TEST_F(Storage, SqliteBlocksGrowInPlaceWithinTheirSize) {
+    const Link link{options()};
+    for (const int size : {300, 4000}) {
+        void* block = sqlite3_malloc(size);
+        void* next = sqlite3_malloc(16);
+        EXPECT_GE(sqlite3_msize(block), static_cast<sqlite3_uint64>(size));
+        void* grown = sqlite3_realloc(block, size + 5);
+        EXPECT_EQ(grown, block) << size;
+        sqlite3_free(grown);
+        sqlite3_free(next);
+    }
+}
+
 TEST_F(Storage, ReachesMoreDatabasesThanSqliteAttaches) {
     Link link{options()};
     Statement kept{link.handle(), fmt::format("INSERT INTO {}.T (N) VALUES (7)", link.handle().schema("OTHER"))};
