@@ -230,16 +230,18 @@ void OrderDetailRun(benchmark::State& state) {
 BENCHMARK(OrderDetailRun)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The peak memory of a run by either method, at 500, 2,000 and 8,000 items (the argument in tenths of 5,000 items;
-/// 1 for the order-detail run). That of 8,000 items must stay within 250 MiB.
+/// 1 for the order-detail run; the third 1 for a company whose lines have alternatives and revisions, with assemblies
+/// made by batches and of automatic recipes). That of 8,000 items must stay within 250 MiB.
 void PeakMemory(benchmark::State& state) {
     const auto scale = static_cast<int>(state.range(0));
     const bool orderDetail = state.range(1) != 0;
+    const bool standIns = state.range(2) != 0;
     for ([[maybe_unused]] auto round : state) {
         std::optional<Run> run;
         std::optional<Written> written;
         double peak = 0;
         {
-            Plant plant{Shape{scale}, orderDetail};
+            Plant plant{Shape{scale}, orderDetail, standIns};
             const auto planner = plant.planner();
             peak = peakBytesOf([&] { run = timeRun(plant, planner); });
             if (run->failure == notImplemented) {
@@ -259,8 +261,9 @@ void PeakMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(PeakMemory)
-    ->ArgsProduct({{1, 4, 16}, {0, 1}})
-    ->ArgNames({"tenths", "order_detail"})
+    ->ArgsProduct({{1, 4, 16}, {0, 1}, {0}})
+    ->ArgsProduct({{1, 4, 16}, {1}, {1}})
+    ->ArgNames({"tenths", "order_detail", "stand_ins"})
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

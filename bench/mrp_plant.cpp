@@ -116,30 +116,53 @@ std::vector<std::pair<std::string, int>> Shape::componentsOf(int level, int inde
     return parts;
 }
 
-Plant::Plant(Shape shape, bool orderDetail) : shape_{shape} {
+Plant::Plant(Shape shape, bool orderDetail, bool standIns) : shape_{shape} {
     demo_.addSample();
     Inserts cards{"INSERT INTO STSABIT (STOK_KODU, STOK_ADI, OLCU_BR1, FORMUL_TOPLAMI, MAMULMU, TEMIN_SURESI, "
                   "SATICI_KODU, LOT_SIZE, MIN_SIP_MIKTAR, SIP_POLITIKASI, PLANLANACAK)"};
-    Inserts recipes{"INSERT INTO STOKURM (MAMUL_KODU, HAM_KODU, MIKTAR)"};
+    Inserts recipes{"INSERT INTO STOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO, ALTERNATIF_POLITIKASI_MRP, F_YEDEK2)"};
+    Inserts alternatives{"INSERT INTO TBLSTOKURMALT (MAMULKODU, OPNO, BILESENKODU, ALTKODU, ONCELIK, MIKTAR)"};
+    Inserts revisions{"INSERT INTO TBLBILDEG (REVNO, MAMUL_KODU, ESKIBIL, YENIBIL, YENIMIKTAR)"};
+    Inserts production{"INSERT INTO TBLESNSTMAS (STOKKODU, MAMULMU, OTOREC)"};
+    Inserts batches{"INSERT INTO TBLCARISTOK (STOK_KODU, TEDARIK_SURESI, TEDARIK_MIKTARI)"};
     Inserts stocks{"INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, "
                    "STHAR_GCMIK, STHAR_NF)"};
     for (int level = 0; level < static_cast<int>(levels.size()); ++level)
         for (int index = 0; index < countOf(level, shape.scale()); ++index) {
             const auto item = shape.itemOf(level, index);
             cards.add(shape.card(level, index));
-            for (const auto& [part, quantity] : shape.componentsOf(level, index))
-                recipes.add(fmt::format("('{}', '{}', {})", item, part, quantity));
+            // The parts of every fourth assembly of the second level have another of the third level beside them,
+            // and those of every fifth are replaced by another in the revision of every second week's plan; the lines
+            // of every sixth assembly of the third level take a fixed scrap of 5. Every third assembly of the second
+            // level is made by batches of 40, and every fifth of the third level is of an automatic recipe.
+            const bool alternative = standIns && level == 2 && index % 4 == 0;
+            const bool revised = standIns && level == 2 && index % 5 == 1;
+            const int scrap = standIns && level == 3 && index % 6 == 0 ? 5 : 0;
+            for (const auto& [part, quantity] : shape.componentsOf(level, index)) {
+                recipes.add(fmt::format("('{}', '{}', {}, {}, '{}', {})", item, part, quantity,
+                                        standIns ? "'10'" : "NULL", alternative ? 'B' : 'H', scrap));
+                if (alternative)
+                    alternatives.add(
+                        fmt::format("('{}', '10', '{}', '{}', 1, 1)", item, part, shape.itemOf(3, 2 * index + 7)));
+                if (revised)
+                    revisions.add(fmt::format("('R1', '{}', '{}', '{}', {})", item, part,
+                                              shape.itemOf(3, 2 * index + 9), quantity));
+            }
+            if (standIns && level == 3)
+                production.add(fmt::format("('{}', 'E', '{}')", item, index % 5 == 0 ? 'E' : 'H'));
+            if (standIns && level == 2 && index % 3 == 0)
+                batches.add(fmt::format("('{}', {}, 40)", item, 3 + index % 5));
             if (const int stock = stockOf(level, index); stock > 0)
                 stocks.add(fmt::format("('{}', 0, 1, '2026-05-01', 'G', 'L', {}, 2)", item, stock));
         }
-    Inserts demands{"INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR)"};
+    Inserts demands{"INSERT INTO TBLMRPPLAN (TARIH, SIPNO, MAMUL_KODU, MIKTAR, YEDEK)"};
     for (int product = 0; product < shape.products(); ++product) {
         const auto item = shape.itemOf(0, product);
         std::int64_t total = 0;
         for (int week = 0; week < weeks; ++week) {
             const int quantity = demandOf(product, week);
-            demands.add(
-                fmt::format("({}, '000000000000000', '{}', {})", sqlDay(firstDemand + 7 * week), item, quantity));
+            demands.add(fmt::format("({}, '000000000000000', '{}', {}, {})", sqlDay(firstDemand + 7 * week), item,
+                                    quantity, standIns && week % 2 == 1 ? "'R1'" : "NULL"));
             total += quantity;
         }
         plan_.demands += weeks;
@@ -147,6 +170,9 @@ Plant::Plant(Shape shape, bool orderDetail) : shape_{shape} {
     }
     recipeLines_ = recipes.rows();
     demo_.execute(cards.script() + "\n" + recipes.script() + "\n" + stocks.script() + "\n" + demands.script());
+    if (standIns)
+        demo_.execute(alternatives.script() + "\n" + revisions.script() + "\n" + production.script() + "\n" +
+                      batches.script() + "\nINSERT INTO TBLREVYANSNO (REVNO, KULAMAC) VALUES ('R1', 'P')");
     if (orderDetail)
         demo_.execute("INSERT INTO KAVRIN..PRGOZELPRM (GRUPKOD, ANAHTAR, DEGER) VALUES ('MRP', "
                       "'MUSSIPDETAYTAKIP', '')");

@@ -64,10 +64,12 @@ struct Plan {
 };
 
 /// The sample company with the data set, and a session opened by name; with `orderDetail` the company follows each
-/// customer-order line.
+/// customer-order line. With `standIns` some lines of the assemblies have alternatives, or a revision of the plan
+/// puts another component in their place, some assemblies are made by batches and take a fixed scrap, and some are
+/// of automatic recipes.
 class Plant {
 public:
-    explicit Plant(Shape shape, bool orderDetail = false);
+    explicit Plant(Shape shape, bool orderDetail = false, bool standIns = false);
 
     std::filesystem::path folder() const { return demo_.home() / "data"; }
     const Shape& shape() const { return shape_; }

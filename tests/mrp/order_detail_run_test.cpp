@@ -191,6 +191,29 @@ TEST_F(OrderDetailRun, AProductThatContainsItselfIsRefusedWithItsWay) {
                 testing::ThrowsMessage<EKavrinWarning>(HasSubstr("Reçete kendini içeriyor: P > A > P")));
 }
 
+// Q takes 1 M, or its alternative R, which takes Q. Line 1 takes 5 of M's stock of 10 for Q; line 2, planned after it
+// but due before it through P2's lead time, takes M's stock first, and covering line 1's Q again then falls to R: the
+// way round is met while the run covers again below P2, and refused as it is met on the first explosion.
+TEST_F(OrderDetailRun, AWayRoundMetWhileCoveringAgainIsRefusedWithItsWay) {
+    demo.execute(R"(
+        INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI, SATICI_KODU, TEMIN_SURESI) VALUES
+            ('P1', 'E', 1, NULL, 0), ('P2', 'E', 1, NULL, 15), ('Q', 'E', 1, NULL, 0), ('M', 'H', 1, 'S1', 0),
+            ('R', 'E', 1, NULL, 0)
+        INSERT INTO TBLESNSTMAS (STOKKODU, MAMULMU) VALUES ('Q', 'E'), ('M', 'H'), ('R', 'E')
+        INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO, ONCELIK, ALTERNATIF_POLITIKASI_MRP) VALUES
+            ('P1', 'Q', 1, NULL, 0, 'H'), ('P2', 'Q', 1, NULL, 0, 'H'), ('Q', 'M', 1, '10', 5, 'B'),
+            ('R', 'Q', 1, NULL, 0, 'H')
+        INSERT INTO TBLSTOKURMALT (MAMULKODU, OPNO, BILESENKODU, ALTKODU, ONCELIK, MIKTAR) VALUES
+            ('Q', '10', 'M', 'R', 1, 1)
+        INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD, STHAR_HTUR, STHAR_GCMIK,
+                              STHAR_NF) VALUES ('M', 0, 1, '2026-01-10', 'G', 'L', 10, 2))");
+    plan("P1", "2026-03-20", 5, 1);
+    demo.execute("INSERT INTO TBLMRPPLAN (TARIH, SIPNO, SIPKONT, MAMUL_KODU, MIKTAR, PLANLAMA_ONCELIK) VALUES "
+                 "('2026-03-25', '000000000000001', 2, 'P2', 12, 1)");
+    EXPECT_THAT([&] { run(); },
+                testing::ThrowsMessage<EKavrinWarning>(HasSubstr("Reçete kendini içeriyor: Q > R > Q")));
+}
+
 // A product that is not planned makes no demand; the run still writes its header and its three headers of orders.
 TEST_F(OrderDetailRun, APlanOfNoKnownProductWritesOnlyTheHeaders) {
     demo.execute("UPDATE TBLSTSABIT SET PLANLANACAK = 'H' WHERE STOK_KODU = 'P'");

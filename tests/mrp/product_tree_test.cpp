@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -138,9 +139,7 @@ TEST_F(ProductTree, WithTheGeneralConfigurationARevisionKeepsTheComponentsConfig
 TEST(ProductTreePath, AnItemAlreadyOnTheWayIsRefusedWithTheWayRoundIt) {
     TAgacYolu path;
     const auto top = path.Gir("P", "");
-    {
-        const auto shared = path.Gir("c", "");
-    }
+    { const auto shared = path.Gir("c", ""); }
     const auto sub = path.Gir("A", "red");
     const auto again = path.Gir("C", "");
     EXPECT_EQ(path.Derinlik(), 3);
@@ -171,8 +170,8 @@ TEST(ProductTreeSql, LiteralsForTheRun) {
 class ReachOfALaterLine : public testing::Test {
 protected:
     ReachOfALaterLine() {
-        reach.addRecipeLine("P", "A", 2);
-        reach.addRecipeLine("a ", "B", 1);
+        reach.addRecipeLine("P", "A", {.perUnit = 2});
+        reach.addRecipeLine("a ", "B", {.perUnit = 1});
         reach.setItem("P", {.lead = 2, .made = true});
         reach.setItem("A", {.lead = 3, .batch = 10, .made = true});
         reach.addPlanLine("P", june(10), 5);
@@ -211,8 +210,54 @@ TEST_F(ReachOfALaterLine, IsThePlansDayLessTheLeadTimesDownTheRecipes) {
     ASSERT_TRUE(reach.prepare());
     EXPECT_EQ(bounds(1), (Bounds{{"P", june(17)}, {"A", june(1)}, {"B", june(1) - 9}}));
 
-    reach.addRecipeLine("B", "P", 1);
+    reach.addRecipeLine("B", "P", {.perUnit = 1});
     EXPECT_FALSE(reach.prepare());
+}
+
+// A fixed quantity is asked whatever the parent makes: a line of 30 of A asks more than the 16 of the other for 8 of P,
+// three batches of three days.
+TEST_F(ReachOfALaterLine, CountsTheBatchesOfAFixedQuantity) {
+    reach.addRecipeLine("P", "A", {.perUnit = 0, .fixed = 30});
+    ASSERT_TRUE(reach.prepare());
+    EXPECT_EQ(bounds(0).at("B"), june(8) - 9);
+    // A quantity that nothing bounds, by batches, bounds nothing.
+    reach.addRecipeLine("P", "A", {.perUnit = std::numeric_limits<double>::infinity()});
+    EXPECT_FALSE(reach.prepare());
+}
+
+// The most that a component, or what stands for it, asks for a parent quantity c, worked out by hand: a line of 2 with
+// a fixed scrap of 1 asks 2c + 1 of its component; an alternative of 3 for each of the line's asks 3/2 of that, one of
+// 3 per unit three times it; a revision's new component of 3 asks 3 for each of the parent's or of what the old one's
+// balance left of the line, 2c + 1, and a fixed one 3 or 3/2 of that.
+TEST(ReachShares, AreWhatTheLinesAlternativesAndRevisionsAskAtMost) {
+    using Share = std::pair<double, double>;
+    const auto of = [](ReachShare share) { return Share{share.perUnit, share.fixed}; };
+    const ReachLine line{.quantity = 2, .scrap = 1};
+    const ReachLine fixed{.quantity = 4, .fixed = true, .scrap = 1};
+    const ReachAlternative perLine{.quantity = 3, .perLine = true}, perUnit{.quantity = 3};
+    const ReachLine revised{.quantity = 3}, revisedFixed{.quantity = 3, .fixed = true};
+    const struct {
+        ReachShare share;
+        Share expected;
+    } cases[] = {
+        {lineShare(line), {2, 1}},
+        {lineShare(fixed), {0, 5}},
+        {lineShare({.quantity = 2, .share = 150}), {3, 0}}, // shared out by ratio, 150 % of the line
+        {alternativeShare(line, perLine), {3, 1.5}},
+        {alternativeShare(line, perUnit), {6, 3}},
+        {alternativeShare(line, {.quantity = 3, .share = 50}), {6, 3}},
+        {alternativeShare(line, {.quantity = 3, .share = 400}), {24, 3}},
+        {revisionShare(line, revised), {6, 4}},
+        {revisionShare(line, revisedFixed), {3, 4}},
+        {revisedAlternativeShare(line, revised, {.quantity = 2, .perLine = true}), {4, 8.0 / 3}},
+        {revisedAlternativeShare(line, revisedFixed, perUnit), {0, 12}},
+        {alternativeShare({.quantity = 0, .scrap = 1}, perLine), {0, std::numeric_limits<double>::infinity()}},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto [perUnitFound, fixedFound] = of(cases[i].share);
+        EXPECT_DOUBLE_EQ(perUnitFound, cases[i].expected.first) << "case " << i;
+        EXPECT_DOUBLE_EQ(fixedFound, cases[i].expected.second) << "case " << i;
+    }
 }
 
 } // namespace

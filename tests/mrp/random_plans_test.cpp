@@ -1,3 +1,5 @@
+#include "core/session/environment.hpp"
+#include "mrp/detail/order_detail_run.hpp"
 #include "mrp/run/standard_run.hpp"
 #include "support/company/test_session.hpp"
 
@@ -258,6 +260,152 @@ TEST_F(RandomPlans, TheStandardRunPlansAsALowLevelCodePlannerDoes) {
         const auto made = randomRecipe(random);
         store(made);
         ASSERT_EQ(runPlan(), expected(made)) << "recipe " << recipe << "\n" << describe(made);
+    }
+}
+
+/// What a company of the order-detail run brings beside its recipes' own lines.
+enum class Feature { alternatives, revisions, automaticRecipes, batches };
+
+/// The order-detail run that keeps every demand to the end.
+class KeepingEveryDemand : public TOrderDetailMGPEngine {
+public:
+    using TOrderDetailMGPEngine::TOrderDetailMGPEngine;
+
+protected:
+    bool setsDemandsAside() const override { return false; }
+};
+
+/// Random recipes of made and bought items, with lead times of some days, planned by priority over two months so that
+/// later lines reach back; each case turns one feature on.
+class OrderDetailRandomPlans : public testing::Test {
+protected:
+    OrderDetailRandomPlans() { current->CustomPrm.Add("MRP", "MUSSIPDETAYTAKIP", ""); }
+
+    void store(std::mt19937& random, Feature feature) {
+        const auto pick = [&](int low, int high) { return std::uniform_int_distribution{low, high}(random); };
+        demo.execute("DELETE FROM TBLSTSABIT; DELETE FROM TBLSTOKURM; DELETE FROM TBLSTHAR; DELETE FROM TBLMRPPLAN;"
+                     " DELETE FROM TBLESNSTMAS; DELETE FROM TBLSTOKURMALT; DELETE FROM TBLBILDEG;"
+                     " DELETE FROM TBLREVYANSNO; DELETE FROM TBLCARISTOK");
+        const int count = pick(6, 10);
+        std::vector<bool> made(static_cast<std::size_t>(count));
+        std::string script;
+        for (int index = count; index-- > 0;) {
+            const auto name = code(index);
+            std::vector<int> parts;
+            for (int part = index + 1; part < count; ++part)
+                if (pick(0, 2) == 0) parts.push_back(part);
+            made[static_cast<std::size_t>(index)] = !parts.empty();
+            const bool isMade = !parts.empty();
+            script +=
+                fmt::format("INSERT INTO TBLSTSABIT (STOK_KODU, MAMULMU, FORMUL_TOPLAMI, SATICI_KODU, TEMIN_SURESI,"
+                            " LOT_SIZE, SIP_POLITIKASI) VALUES ('{}', '{}', {}, {}, {}, {}, '{}')\n",
+                            name, isMade ? 'E' : 'H', pick(0, 3) == 0 ? 2 : 1, isMade ? "NULL" : "'S1'", pick(0, 12),
+                            pick(0, 1) * 5, pick(0, 1) == 0 ? 'K' : 'S');
+            const bool automatic = feature == Feature::automaticRecipes && isMade && pick(0, 1) == 0;
+            script += fmt::format("INSERT INTO TBLESNSTMAS (STOKKODU, MAMULMU, OTOREC) VALUES ('{}', '{}', '{}')\n",
+                                  name, isMade ? 'E' : 'H', automatic ? 'E' : 'H');
+            if (feature == Feature::batches && isMade && pick(0, 1) == 0)
+                script += fmt::format("INSERT INTO TBLCARISTOK (STOK_KODU, TEDARIK_SURESI, TEDARIK_MIKTARI) VALUES"
+                                      " ('{}', {}, {})\n",
+                                      name, pick(1, 3), pick(2, 8));
+            for (const int part : parts) {
+                const bool fixed = feature == Feature::batches && pick(0, 3) == 0;
+                const int scrap = feature == Feature::batches && pick(0, 1) == 0 ? pick(10, 30) : 0;
+                const char policy = feature == Feature::alternatives ? "HBYO"[pick(0, 3)] : 'H';
+                script += fmt::format("INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, MIKTARSABITLE, F_YEDEK2,"
+                                      " OPNO, ONCELIK, PLANLAMA_ORANI, ALTERNATIF_POLITIKASI_MRP) VALUES"
+                                      " ('{}', '{}', {}, '{}', {}, '10', {}, {}, '{}')\n",
+                                      name, code(part), fixed ? pick(5, 30) : pick(1, 3), fixed ? 'E' : 'H', scrap,
+                                      pick(0, 2), pick(1, 10) * 10, policy);
+                // What stands for an item comes from the items below it, of other lead times: below every parent
+                // that the row may serve.
+                const auto below = [&](int item) { return code(pick(item + 1, count - 1)); };
+                if (part + 1 >= count) continue;
+                if (feature == Feature::alternatives)
+                    for (int row = pick(0, 2); row > 0; --row)
+                        script += fmt::format(
+                            "INSERT INTO TBLSTOKURMALT (MAMULKODU, OPNO, BILESENKODU, ALTKODU, ONCELIK, MIKTAR,"
+                            " MIKTAR_KAT_SABIT, PLANLAMA_ORANI) VALUES ({}, {}, '{}', '{}', {}, {}, '{}', {})\n",
+                            pick(0, 2) == 0 ? "NULL" : "'" + name + "'", pick(0, 2) == 0 ? "NULL" : "'10'", code(part),
+                            below(part), pick(1, 3), pick(1, 3), pick(0, 1) == 0 ? 'S' : 'K', pick(1, 10) * 10);
+                if (feature == Feature::revisions && pick(0, 1) == 0) {
+                    const int revised = pick(part + 1, count - 1);
+                    script += fmt::format(
+                        "INSERT INTO TBLBILDEG (REVNO, MAMUL_KODU, ESKIBIL, YENIBIL, YENIMIKTAR, YENIMIKTARSABITLE,"
+                        " YENIALTERNATIF_POLITIKASI_MRP) VALUES ('R1', {}, '{}', '{}', {}, '{}', '{}')\n",
+                        pick(0, 2) == 0 ? "NULL" : "'" + name + "'", code(part), code(revised), pick(1, 4),
+                        pick(0, 3) == 0 ? 'E' : 'H', pick(0, 1) == 0 ? 'B' : 'H');
+                    if (revised + 1 < count)
+                        script +=
+                            fmt::format("INSERT INTO TBLSTOKURMALT (MAMULKODU, BILESENKODU, ALTKODU, ONCELIK, MIKTAR)"
+                                        " VALUES ('{}', '{}', '{}', 1, {})\n",
+                                        name, code(revised), below(revised), pick(1, 2));
+                }
+            }
+            if (pick(0, 5) > (feature == Feature::batches ? 4 : 1))
+                script += fmt::format("INSERT INTO TBLSTHAR (STOK_KODU, SUBE_KODU, DEPO_KODU, STHAR_TARIH, STHAR_GCKOD,"
+                                      " STHAR_HTUR, STHAR_GCMIK, STHAR_NF) VALUES ('{}', 0, 1, '2026-01-10', 'G', 'L',"
+                                      " {}, 2)\n",
+                                      name, pick(1, 40));
+        }
+        if (feature == Feature::revisions) script += "INSERT INTO TBLREVYANSNO (REVNO, KULAMAC) VALUES ('R1', 'P')\n";
+        for (int row = pick(8, 16); row > 0; --row)
+            script += fmt::format("INSERT INTO TBLMRPPLAN (TARIH, SIPNO, SIPKONT, MAMUL_KODU, MIKTAR, PLANLAMA_ONCELIK,"
+                                  " YEDEK) VALUES ('{}', '000000000000001', {}, '{}', {}, {}, {})\n",
+                                  day(pick(20, 80)), row, code(pick(0, 2)),
+                                  feature == Feature::batches ? pick(1, 3) : pick(1, 30), pick(0, 2),
+                                  feature == Feature::revisions && pick(0, 1) == 0 ? "'R1'" : "NULL");
+        demo.execute(script);
+    }
+
+    static std::string day(int offset) {
+        const auto date = DateTime::of(2026, 3, 2) + offset;
+        return fmt::format("{:04}-{:02}-{:02}", date.year(), date.month(), date.day());
+    }
+
+    /// Every column of the rows that the run wrote, in the order written; the numbers that tie them counted from the
+    /// first of their run, and the record times and the run's stamp left out.
+    std::vector<std::string> run(TOrderDetailMGPEngine&& engine) {
+        engine.SetBasTar(DateTime::of(2026, 3, 2));
+        engine.BitTar = DateTime::of(2026, 12, 31);
+        engine.SetMamKont(true);
+        engine.SetBakKont(true);
+        engine.SetMinStokBak(true);
+        engine.Calistir();
+        std::vector<std::string> rows;
+        for (
+            const auto* query :
+            {"SELECT * FROM MRP ORDER BY INCKEYNO", "SELECT * FROM MRP_DETAIL ORDER BY INCKEYNO",
+             "SELECT * FROM TBLMRPSIP ORDER BY INCKEYNO",
+             "SELECT 0, SIP_ISEMRI, KULLANICI_NO, SESSION_NAME FROM TBLMRPSIPEKRMAS ORDER BY INCKEYNO",
+             "SELECT 0, EKRMASINC - (SELECT MIN(INCKEYNO) FROM TBLMRPSIPEKRMAS), MRPSIPINC - (SELECT MIN(INCKEYNO)"
+             " FROM TBLMRPSIP) FROM TBLMRPSIPEKRTRA ORDER BY INCKEYNO",
+             "SELECT 0, EKRTRAINC - (SELECT MIN(INCKEYNO) FROM TBLMRPSIPEKRTRA), SIP_ISEMRI, MIKTAR, TARIH, YENIBELGENO,"
+             " ISEMRINO, SIPKONT, YENIBELGEMIKTARI, KAYNAK FROM TBLMRPSIPBAGLANTI ORDER BY INCKEYNO"})
+            for (const auto& row : demo.rows(query)) rows.push_back(row.substr(row.find('|') + 1));
+        return rows;
+    }
+
+    TestCompany demo;
+    TestSession current{demo};
+};
+
+// Demands set aside while the plan goes on come back for the output as they stood: a run that keeps them all writes
+// the same rows, column for column, whatever stands for a line's component, and however the quantity asked grows.
+TEST_F(OrderDetailRandomPlans, ARunThatSetsDemandsAsideWritesWhatOneThatKeepsThemWrites) {
+    for (const auto& [feature, seed] : {std::pair{Feature::alternatives, 20261231u},
+                                        {Feature::revisions, 20261232u},
+                                        {Feature::automaticRecipes, 20261233u},
+                                        {Feature::batches, 20261234u}}) {
+        std::mt19937 random{seed};
+        for (int recipe = 0; recipe < 12; ++recipe) {
+            store(random, feature);
+            const auto options = TMRPProcessOptions::SiparisDetayli();
+            const auto kept = run(KeepingEveryDemand{options});
+            ASSERT_THAT(kept, testing::Not(testing::IsEmpty()));
+            ASSERT_EQ(run(TOrderDetailMGPEngine{options}), kept)
+                << "feature " << static_cast<int>(feature) << " recipe " << recipe;
+        }
     }
 }
 

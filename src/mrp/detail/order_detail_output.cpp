@@ -8,6 +8,7 @@
 #include "core/session/environment.hpp"
 #include "core/session/shown_formats.hpp"
 #include "core/sql/dialect.hpp"
+#include "core/sql/value_text.hpp"
 #include "mrp/detail/order_detail_run.hpp"
 #include "mrp/records/output_calls.hpp"
 #include "mrp/rules/keys.hpp"
@@ -75,19 +76,12 @@ void dropFromTotals(TMRPSipBaseData& talep, const TBaglantiBaseData& link, doubl
 
 } // namespace
 
-// The reach of a later line is bounded by the recipes' lines as they stand, by item code, and by every existing
-// document that a demand may take over; each item by the longest lead time of any configuration. Alternatives,
-// revisions that change lines and automatic recipes bring in components that no line names: with any of them nothing
-// is set aside.
+// The reach of a later line is bounded by the recipes' lines as they stand, by item code, with every component that
+// an alternative or a revision may put in a line's place, and by every existing document that a demand may take over;
+// each item by the longest lead time of any configuration.
 void TOrderDetailMGPEngine::prepareReach() {
     Reach = RecipeReach{};
     reachKnown = false;
-    TXQuery counts;
-    for (const auto& other :
-         {SqlText{"SELECT COUNT(*) FROM TBLSTOKURMALT"}, SqlText{"SELECT COUNT(*) FROM TBLBILDEG"}}) {
-        counts.OpenSQL(other);
-        if (counts.Fields(0).AsFloat() != 0) return;
-    }
     auto lines = readReachLines();
     for (const auto* documents : {&DetayBakiye.Isemirleri, &DetayBakiye.Siparisler, &DetayBakiye.Talepler})
         documents->eachDocument([&](const TSonucMRPProcessBaseData& belge) {
@@ -103,8 +97,122 @@ void TOrderDetailMGPEngine::prepareReach() {
     reachKnown = Reach.prepare();
 }
 
+namespace {
+
+/// A component that stands for another in a line: an alternative of it, or the one a revision puts in its place.
+struct Standing {
+    std::string parent; ///< By the reach's key; empty for every parent.
+    std::string code, variant;
+    ReachLine revised;
+    ReachAlternative alternative;
+};
+using StandingBy = std::unordered_map<std::string, std::vector<Standing>>;
+
+bool standsFor(const Standing& standing, const std::string& parent) {
+    return standing.parent.empty() || standing.parent == parent;
+}
+
+/// The rows of the query, and of the query for the codes, a block of them at a time.
+template <typename Row>
+void eachRow(const SqlText& query, const Row& row) {
+    TXQuery rows;
+    for (const auto& each : rows.rows(query)) row(each);
+}
+
+template <typename Row>
+void eachRowFor(const std::vector<std::string>& codes, std::string_view head, const Row& row) {
+    constexpr std::size_t codesAsked = 500;
+    for (std::size_t from = 0; from < codes.size(); from += codesAsked) {
+        std::vector<SqlText> block;
+        for (auto i = from; i < std::min(codes.size(), from + codesAsked); ++i) block.push_back(sql("{}", codes[i]));
+        eachRow(trustedSql(std::string{head}) + "(" + joinSql(block, SqlText{","}) + ")", row);
+    }
+}
+
+constexpr std::string_view alternativeColumns =
+    "SELECT BILESENKODU, MAMULKODU, ALTKODU, ALTYAPKOD, MIKTAR, MIKTAR_KAT_SABIT, PLANLAMA_ORANI FROM TBLSTOKURMALT ";
+constexpr std::string_view revisionColumns =
+    "SELECT ESKIBIL, MAMUL_KODU, YENIBIL, YENIBILYAPKOD, YENIMIKTAR, YENIMIKTARSABITLE, YENIPLANLAMA_ORANI FROM "
+    "TBLBILDEG ";
+
+/// Whether the company keeps alternatives, and revisions: most keep neither, and their run asks for nothing more.
+struct Kept {
+    bool alternatives = false, revisions = false;
+
+    static Kept inCompany() {
+        TXQuery counts;
+        const auto any = [&](const char* count) {
+            counts.OpenSQL(trustedSql(count));
+            return counts.Fields(0).AsFloat() != 0;
+        };
+        return {.alternatives = any("SELECT COUNT(*) FROM TBLSTOKURMALT"),
+                .revisions = any("SELECT COUNT(*) FROM TBLBILDEG")};
+    }
+};
+
+/// Each row of the alternatives and revisions, by the component that it stands for.
+struct Standings {
+    StandingBy alternatives, revisions;
+
+    void addAlternative(const TXKavSet& row) {
+        alternatives[reachKey(row.Fields(0).AsString())].push_back(
+            {.parent = reachKey(row.Fields(1).AsString()),
+             .code = row.Fields(2).AsString(),
+             .variant = row.Fields(3).AsString(),
+             .alternative = {.quantity = row.Fields(4).AsFloat(),
+                             .perLine = FirstCharOf(row.Fields(5).AsString(), ' ') == 'S',
+                             .share = row.Fields(6).AsFloat()}});
+    }
+    void addRevision(const TXKavSet& row) {
+        if (trim(row.Fields(2).AsString()).empty()) return;
+        revisions[reachKey(row.Fields(0).AsString())].push_back(
+            {.parent = reachKey(row.Fields(1).AsString()),
+             .code = row.Fields(2).AsString(),
+             .variant = row.Fields(3).AsString(),
+             .revised = {.quantity = row.Fields(4).AsFloat(),
+                         .fixed = FirstCharOf(row.Fields(5).AsString(), 'H') == 'E',
+                         .share = row.Fields(6).AsFloat()}});
+    }
+
+    /// Those of every parent.
+    static Standings ofEveryParent(const Kept& kept) {
+        Standings every;
+        if (kept.alternatives)
+            eachRow(trustedSql(std::string{alternativeColumns}) + "WHERE ISNULL(MAMULKODU, '') = ''",
+                    [&](const TXKavSet& row) { every.addAlternative(row); });
+        if (kept.revisions)
+            eachRow(trustedSql(std::string{revisionColumns}) + "WHERE ISNULL(MAMUL_KODU, '') = ''",
+                    [&](const TXKavSet& row) { every.addRevision(row); });
+        return every;
+    }
+    static Standings ofParents(const std::vector<std::string>& codes, const Kept& kept) {
+        Standings own;
+        if (kept.alternatives)
+            eachRowFor(codes, std::string{alternativeColumns} + "WHERE MAMULKODU IN ",
+                       [&](const TXKavSet& row) { own.addAlternative(row); });
+        if (kept.revisions)
+            eachRowFor(codes, std::string{revisionColumns} + "WHERE MAMUL_KODU IN ",
+                       [&](const TXKavSet& row) { own.addRevision(row); });
+        return own;
+    }
+};
+
+/// What stands for the component in a line of the parent, of the rows of the parent's own and of every parent.
+template <typename Each>
+void eachStanding(const StandingBy Standings::*kind, const std::string& component, const std::string& parent,
+                  const Standings& own, const Standings& every, const Each& each) {
+    const auto key = reachKey(component);
+    for (const auto* standings : {&own, &every})
+        if (const auto found = (standings->*kind).find(key); found != (standings->*kind).end())
+            for (const auto& standing : found->second)
+                if (standsFor(standing, parent)) each(standing);
+}
+
+} // namespace
+
 // The plan's lines, and only the recipes below its products, level by level: those of the company's other items cost
-// nothing.
+// nothing. A line brings its component, the alternatives of it, and what a revision puts in its place with that one's
+// alternatives.
 TOrderDetailMGPEngine::ReachLines TOrderDetailMGPEngine::readReachLines() {
     ReachLines lines;
     const auto addVariant = [&](const std::string& code, std::string variant) {
@@ -112,32 +220,52 @@ TOrderDetailMGPEngine::ReachLines TOrderDetailMGPEngine::readReachLines() {
         if (std::ranges::find(known, variant) == known.end()) known.push_back(std::move(variant));
     };
     std::vector<std::string> below;
+    const auto meet = [&](std::vector<std::string>& next, const std::string& code) {
+        if (lines.met.insert(reachKey(code)).second) next.push_back(code);
+    };
     for (Sorgu->MoveFirst(); !Sorgu->Eof(); Sorgu->MoveNext()) {
         const auto& row = *Sorgu;
         const auto code = row["MAMUL_KODU"].AsString();
         Reach.addPlanLine(code, row["TARIH"].AsDateTime(), row["MIKTAR"].AsFloat());
         addVariant(code, leftText(row["YAPKOD"].AsString(), 15));
-        if (lines.met.insert(reachKey(code)).second) below.push_back(code);
+        meet(below, code);
     }
-    constexpr std::size_t codesAsked = 500;
-    TXQuery recipes;
+    const auto kept = Kept::inCompany();
+    const auto every = Standings::ofEveryParent(kept);
     while (!below.empty()) {
+        const auto own = Standings::ofParents(below, kept);
         std::vector<std::string> next;
-        for (std::size_t from = 0; from < below.size(); from += codesAsked) {
-            std::vector<SqlText> codes;
-            for (auto i = from; i < std::min(below.size(), from + codesAsked); ++i)
-                codes.push_back(sql("{}", below[i]));
-            for (const auto& row : recipes.rows(sql("SELECT MAMUL_KODU, MAMYAPKOD, HAM_KODU, HAMYAPKOD, MIKTAR FROM "
-                                                    "TBLSTOKURM WHERE MAMUL_KODU IN ({})",
-                                                    joinSql(codes, SqlText{","})))) {
-                const auto product = row.Fields(0).AsString();
-                const auto part = row.Fields(2).AsString();
-                Reach.addRecipeLine(product, part, row.Fields(4).AsFloat());
-                addVariant(product, row.Fields(1).AsString());
-                addVariant(part, row.Fields(3).AsString());
-                if (lines.met.insert(reachKey(part)).second) next.push_back(part);
-            }
-        }
+        const auto add = [&](const std::string& product, const std::string& part, const std::string& variant,
+                             ReachShare share) {
+            Reach.addRecipeLine(product, part, share);
+            addVariant(part, variant);
+            meet(next, part);
+        };
+        eachRowFor(below,
+                   "SELECT MAMUL_KODU, MAMYAPKOD, HAM_KODU, HAMYAPKOD, MIKTAR, MIKTARSABITLE, F_YEDEK2, PLANLAMA_ORANI "
+                   "FROM TBLSTOKURM WHERE MAMUL_KODU IN ",
+                   [&](const TXKavSet& row) {
+                       const auto product = row.Fields(0).AsString();
+                       const auto part = row.Fields(2).AsString();
+                       const ReachLine line{.quantity = row.Fields(4).AsFloat(),
+                                            .fixed = FirstCharOf(row.Fields(5).AsString(), 'H') == 'E',
+                                            .scrap = row.Fields(6).AsFloat(),
+                                            .share = row.Fields(7).AsFloat()};
+                       const auto parent = reachKey(product);
+                       addVariant(product, row.Fields(1).AsString());
+                       add(product, part, row.Fields(3).AsString(), lineShare(line));
+                       eachStanding(&Standings::alternatives, part, parent, own, every, [&](const Standing& other) {
+                           add(product, other.code, other.variant, alternativeShare(line, other.alternative));
+                       });
+                       eachStanding(&Standings::revisions, part, parent, own, every, [&](const Standing& revision) {
+                           add(product, revision.code, revision.variant, revisionShare(line, revision.revised));
+                           eachStanding(&Standings::alternatives, revision.code, parent, own, every,
+                                        [&](const Standing& other) {
+                                            add(product, other.code, other.variant,
+                                                revisedAlternativeShare(line, revision.revised, other.alternative));
+                                        });
+                       });
+                   });
         below = std::move(next);
     }
     return lines;
@@ -154,7 +282,6 @@ std::optional<RecipeReach::Item> TOrderDetailMGPEngine::reachItem(const std::str
     for (const auto& variant : variants) {
         if (!StokMotoru->StokBul(code, variant)) continue;
         const auto& kalem = *StokMotoru->Guncel;
-        if (kalem.OtoRec) return std::nullopt;
         item.lead = std::max(item.lead, kalem.TedarikSuresi);
         if (kalem.TedarikMiktari > 0)
             item.batch = item.batch == 0 ? kalem.TedarikMiktari : std::min(item.batch, kalem.TedarikMiktari);
@@ -167,9 +294,6 @@ std::optional<RecipeReach::Item> TOrderDetailMGPEngine::reachItem(const std::str
         item.lead = std::max(item.lead, GenelStokMotoru->Guncel->TedarikSuresi);
     // An item that the recipes explode but no configuration of it is known could be of any lead time.
     if (!known && Reach.hasChildren(code)) return std::nullopt;
-    // A lead time by batches grows with the quantity, and a demand may ask more than the plan's lines through the
-    // recipes give: a fixed scrap or a fixed quantity is added whatever the parent makes.
-    if (item.made && item.batch > 0) return std::nullopt;
     return item;
 }
 
@@ -184,7 +308,7 @@ void TOrderDetailMGPEngine::forgetUses(const TMRPSipInfoList& liste, std::int32_
 }
 
 void TOrderDetailMGPEngine::setFinalHeadsAside(std::size_t next) {
-    if (!reachKnown) return;
+    if (!reachKnown || !setsDemandsAside()) return;
     std::unordered_map<std::string, std::vector<TMRPSipInfoList*>> listsOf;
     for (auto* list : SipInfoTree.Listeler())
         if (list->Sayi() > 0 && list->Ihtiyac(0)) listsOf[reachKey(list->Ihtiyac(0)->StokKodu.str())].push_back(list);

@@ -263,10 +263,18 @@ void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const 
     }
 }
 
-// Demands covered again are no part of the way down that led to them.
+// Demands covered again are no part of the way down that led to them. The way comes back however the covering ends,
+// so that a refusal below unwinds the steps of the way it was met on.
 void TOrderDetailMGPEngine::YenidenIsle(TMRPSipInfoList& liste, std::int32_t bas) {
-    const auto plan = GecerliPlan;
-    auto way = std::exchange(Yol, TAgacYolu{});
+    struct Restored {
+        TOrderDetailMGPEngine& engine;
+        TPlanData plan;
+        TAgacYolu way;
+        ~Restored() {
+            engine.Yol = std::move(way);
+            engine.GecerliPlan = std::move(plan);
+        }
+    } restored{*this, GecerliPlan, std::exchange(Yol, TAgacYolu{})};
     for (auto i = bas; i >= 0 && i < liste.Sayi(); ++i) {
         auto* talep = liste.Ihtiyac(i);
         if (!talep || talep->Tip() == 4 || !StokMotoru->StokBul(talep->StokKodu, talep->YapKod)) continue;
@@ -277,8 +285,6 @@ void TOrderDetailMGPEngine::YenidenIsle(TMRPSipInfoList& liste, std::int32_t bas
         else
             IhtiyacPatlat(*talep, nullptr, kalem);
     }
-    Yol = std::move(way);
-    GecerliPlan = plan;
 }
 
 void TOrderDetailMGPEngine::AcikBelgeleriKullan(TMRPSipBaseData& talep, TStokMas& kalem) {

@@ -38,6 +38,8 @@ protected:
     std::unique_ptr<TStokUrmBaseEngine> UrunAgaciMotoruOlustur() override;
     std::unique_ptr<TSipSaticiBase> SaticiSeciciOlustur() override;
     void Hazirla() override;
+    /// Whether demands that no later line can reach wait on a file: a run that keeps them all writes the same rows.
+    virtual bool setsDemandsAside() const { return true; }
 
 private:
     // Planning (order_detail_run.cpp).
