@@ -255,6 +255,7 @@ void TFIFOBelgeBaseController::standardPass(TMRPSipBaseData& talep, const TBelge
         if (FiltrelerUygun(BelgeFiltreleri, talep, *belge)) {
             const double open = talep.AcikIhtiyac();
             MiktarOperatoru->Uygula(talep, *belge);
+            belgeler.mayBeUnused(*belge);
             moveDate(*TarihOperatoru, talep, *belge, belgeler);
             MusSipOperatoru->Uygula(talep, *belge);
             record(talep, *belge, open - talep.AcikIhtiyac());
@@ -376,6 +377,7 @@ void TFIFOMusSipKontController::Eslestir(TMRPSipBaseData& talep, const TBelgeLis
             if (FiltrelerUygun(SiparisFiltreleri, talep, *belge)) {
                 const double open = talep.AcikIhtiyac();
                 SiparisMiktarOperatoru->Uygula(talep, *belge);
+                belgeler->mayBeUnused(*belge);
                 moveDate(*SiparisTarihOperatoru, talep, *belge, *belgeler);
                 if (const double taken = open - talep.AcikIhtiyac(); taken > 0) record(talep, *belge, taken);
             }
