@@ -22,9 +22,10 @@ bool isWorkOrderRequirement(const TMRPSipBaseData& talep) {
     return talep.Tip() == 2;
 }
 
+/// Every document but a work order is a line.
 std::string descriptionOf(const TSonucMRPProcessBaseData& belge) {
-    const auto* line = dynamic_cast<const TSonucMRPProcessSipTalepBaseData*>(&belge);
-    return line ? line->Aciklama.str() : std::string{};
+    if (belge.Tur() == BelgeTuru::isemri) return {};
+    return static_cast<const TSonucMRPProcessSipTalepBaseData&>(belge).Aciklama.str();
 }
 
 /// Codes of one kept text are one text, which is then told without comparing it letter by letter.

@@ -144,10 +144,11 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     if (!planned) ++Anahtarli;
     Son = belge.get();
     kinds_ |= kindBit(belge->Tur());
-    const auto lists = items_.size();
-    auto& list = items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
+    // A planned document has its demand's codes, which found the list before.
+    auto* known = const_cast<Belgeler*>(listOf(belge->StokKodu, belge->YapKod));
+    auto& list = known ? *known : items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
     // Codes that found no list may find this one.
-    if (items_.size() != lists) {
+    if (!known) {
         ++made_;
         list.unusedLists_ = &unusedLists_;
     }
