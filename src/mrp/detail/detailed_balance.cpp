@@ -402,6 +402,11 @@ void TDetailedBalanceEngine::devriGeriAl(TMRPSipBaseData& talep, std::vector<TDe
     }
 }
 
+std::array<TDetailedBalanceEngine::Konum, 3>& TDetailedBalanceEngine::konumlarOf(const TMRPSipBaseData& talep) {
+    if (auto* const* found = konumlarFound_.find(talep.StokKodu, talep.YapKod)) return **found;
+    return *konumlarFound_.remember(talep.StokKodu, talep.YapKod, &Konumlar[BakiyeOnbellegi.Anahtar(talep)]);
+}
+
 TSonucMRPProcessBaseData* TDetailedBalanceEngine::IsemriBul(std::string_view stokKodu, std::string_view yapKod,
                                                             const std::string& isEmriNo) const {
     return Isemirleri.AnahtarlaBul(stokKodu, yapKod, isEmriNo);
@@ -417,7 +422,7 @@ std::vector<TSonucMRPProcessBaseData*> TDetailedBalanceEngine::AcikBelgeler(cons
     const auto& liste = tur == BelgeSirasi::isemri ? Isemirleri : tur == BelgeSirasi::siparis ? Siparisler : Talepler;
     const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
     if (!belgeler) return found;
-    auto& konum = Konumlar[BakiyeOnbellegi.Anahtar(talep)][static_cast<std::size_t>(tur)];
+    auto& konum = konumlarOf(talep)[static_cast<std::size_t>(tur)];
     const auto last = konum.Tarihler.back().second;
     if (!(talep.IhtiyacTarihi > last)) return found;
     konum.Tarihler.emplace_back(talep.Kimlik(), talep.IhtiyacTarihi);
