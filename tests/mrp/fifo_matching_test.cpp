@@ -354,7 +354,7 @@ TEST(FifoMatching, ADocumentSpentForOneMatcherIsNotSoForAnother) {
     TMRPProcessWorkOrderData workOrder{{.StokKodu = "H1", .Miktar = 4, .IhtiyacTarihi = march(9)}};
     lines.Eslestir(workOrder, others.liste);
     ASSERT_EQ(existing.Kullanimlar.size(), 1u);
-    const auto none = need(1, march(9));
+    auto none = need(1, march(9));
     others.liste.KullanimlariBirak(none);
     ASSERT_EQ(others.liste.Liste("H1", "")->size(), 2u);
     auto latest = need(3, march(25));

@@ -4,9 +4,12 @@
 #include "mrp/rules/order_date.hpp"
 #include "mrp/rules/periods.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/numbers.hpp"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace talvoren::test {
 namespace {
@@ -46,6 +49,23 @@ TEST(LotSizes, AreRaisedToTheMinimumCutToTheMaximumAndRoundedToWholeLots) {
          })
         EXPECT_EQ(PartiMiktari(c.policy, c.maximum, c.lot, c.minimum, c.quantity), c.sized)
             << c.policy << " max " << c.maximum << " lot " << c.lot << " min " << c.minimum << " of " << c.quantity;
+}
+
+// Most counts of lots are fractions far from a whole number and are not worked out in decimals; near one they are.
+TEST(LotSizes, CountLotsInDecimalsWhereTheCountIsNearAWholeNumber) {
+    const auto inDecimals = [](double lot, double quantity) {
+        const double count = lotCount(quantity, lot);
+        return count == std::trunc(count) ? quantity : RoundDecimal(10, (std::trunc(count) + 1) * lot);
+    };
+    for (const double lot : {0.1, 0.3, 1.0 / 3, 6.0, 7.5, 25.0, 1e5})
+        for (const int lots : {0, 1, 3, 7, 10, 999})
+            for (const double off :
+                 {-1e-5, -1.01e-6, -0.99e-6, -1e-8, -1e-10, 0.0, 1e-10, 1e-8, 0.99e-6, 1.01e-6, 1e-5, 0.5}) {
+                const double quantity = lots * lot + off * lot;
+                if (quantity <= 0) continue;
+                EXPECT_EQ(PartiMiktari('S', 0, lot, 0, quantity), inDecimals(lot, quantity))
+                    << lots << " lots of " << lot << " and " << off << " of one";
+            }
 }
 
 TEST(LeadTimes, CountOnceForEachBatchBegun) {

@@ -378,6 +378,56 @@ TEST(PlanningDocumentLists, BookingsOfFinalDemandsAreCountedAndOthersStillGiveTh
     EXPECT_FALSE(late.unused());
 }
 
+// A take-back goes to the documents that the demand booked: one booking of each given back, a planned one left unused
+// dropped though another demand's booking still names it, and that demand's later take-back meets it gone. A planned
+// document left unused otherwise goes at the next take-back of its item, whoever gives back.
+TEST(PlanningDocumentLists, ATakeBackGoesToTheDocumentsTheDemandBooked) {
+    TBelgeList list;
+    const auto used = [&](double quantity, int days) -> TSonucMRPProcessBaseData& {
+        auto line = orderLine("H1", day + days, 5, -1);
+        line->Kullanilan = quantity;
+        return list.Ekle(std::move(line));
+    };
+    auto& early = used(2, 1);
+    auto& twice = used(4, 3);
+    auto& other = used(2, 3);
+    auto& later = used(1, 6);
+    auto first = demand(4);
+    auto workOrder = demand(4);
+    auto second = demand(2);
+    early.KullanimEkle(first, {.Tarih = day, .Miktar = 2});
+    early.KullanimEkle(workOrder, {.Tarih = day, .Miktar = 4, .Ayrildi = false});
+    twice.KullanimEkle(first, {.Tarih = day, .Miktar = 1});
+    twice.KullanimEkle(second, {.Tarih = day, .Miktar = 1});
+    twice.KullanimEkle(first, {.Tarih = day, .Miktar = 1});
+    other.KullanimEkle(second, {.Tarih = day, .Miktar = 1});
+    const auto* documents = list.Liste("H1", "");
+    const auto order = [&] {
+        std::vector<const TSonucMRPProcessBaseData*> each;
+        for (const auto& belge : *documents) each.push_back(belge.get());
+        return each;
+    };
+
+    list.KullanimlariBirak(first);
+    EXPECT_THAT(order(), ElementsAre(&twice, &other, &later));
+    EXPECT_EQ(twice.Kullanilan, 3);
+    EXPECT_THAT(first.bookedDocuments, ElementsAre(&twice));
+    list.KullanimlariBirak(first);
+    EXPECT_EQ(twice.Kullanilan, 2);
+    EXPECT_TRUE(first.bookedDocuments.empty());
+    list.KullanimlariBirak(workOrder);
+    EXPECT_THAT(order(), ElementsAre(&twice, &other, &later));
+    EXPECT_TRUE(workOrder.bookedDocuments.empty());
+
+    later.Kullanilan = 0;
+    documents->mayBeUnused(later);
+    list.KullanimlariBirak(second);
+    EXPECT_THAT(order(), ElementsAre(&twice, &other));
+    EXPECT_EQ(twice.Kullanilan, 1);
+    EXPECT_EQ(other.Kullanilan, 1);
+    EXPECT_TRUE(second.bookedDocuments.empty());
+}
+
 TEST(PlanningDocumentLists, ItemsAreFoundByTheirKeyAlone) {
     TBelgeList list;
     const std::string long36 = std::string(35, 'A') + "1";

@@ -342,20 +342,26 @@ void TDetailedBalanceEngine::YeniBelgeyeEkle(TMRPSipBaseData& talep, const TTeda
     const bool added = belge != nullptr;
     if (added) {
         belge->Miktar += lot;
+        belge->Kullanilan += miktar;
     } else {
         auto made =
             controller.YeniBelgeOlustur(talep, satir.Uretim ? 'I' : YeniBelgeTuru[0], satir.CariKodu.str(), lot);
         made->YeniBelgeNo = liste.YeniBelgeSayisi();
+        // Used as it is listed, so that the list sees what it is given.
+        made->Kullanilan += miktar;
         belge = &liste.Ekle(std::move(made));
     }
     link.YeniBelgeNo = belge->YeniBelgeNo;
     link.Tarih = belge->SiraTarihi;
     talep.BaglantiEkle(std::move(link));
     talep.Karsilanan += miktar;
-    belge->Kullanilan += miktar;
     belge->KullanimEkle(talep, {.Tarih = talep.IhtiyacTarihi, .Miktar = miktar, .PlanNo = talep.PlanNo});
     // A lot larger than what it covers leaves something of a document that may have been spent.
-    if (added && belge->KullanilabilirMiktar() > 0) liste.Liste(talep.StokKodu, talep.YapKod)->reopened(*belge);
+    const bool reopened = belge->KullanilabilirMiktar() > 0;
+    if (!added || !(reopened || belge->Kullanilan == 0)) return;
+    const auto& belgeler = *liste.Liste(talep.StokKodu, talep.YapKod);
+    if (reopened) belgeler.reopened(*belge);
+    belgeler.mayBeUnused(*belge);
 }
 
 void TDetailedBalanceEngine::IhtiyacGeriAl(TMRPSipBaseData& talep) {
@@ -396,6 +402,11 @@ void TDetailedBalanceEngine::devriGeriAl(TMRPSipBaseData& talep, std::vector<TDe
     }
 }
 
+std::array<TDetailedBalanceEngine::Konum, 3>& TDetailedBalanceEngine::konumlarOf(const TMRPSipBaseData& talep) {
+    if (auto* const* found = konumlarFound_.find(talep.StokKodu, talep.YapKod)) return **found;
+    return *konumlarFound_.remember(talep.StokKodu, talep.YapKod, &Konumlar[BakiyeOnbellegi.Anahtar(talep)]);
+}
+
 TSonucMRPProcessBaseData* TDetailedBalanceEngine::IsemriBul(std::string_view stokKodu, std::string_view yapKod,
                                                             const std::string& isEmriNo) const {
     return Isemirleri.AnahtarlaBul(stokKodu, yapKod, isEmriNo);
@@ -411,7 +422,7 @@ std::vector<TSonucMRPProcessBaseData*> TDetailedBalanceEngine::AcikBelgeler(cons
     const auto& liste = tur == BelgeSirasi::isemri ? Isemirleri : tur == BelgeSirasi::siparis ? Siparisler : Talepler;
     const auto* belgeler = liste.Liste(talep.StokKodu, talep.YapKod);
     if (!belgeler) return found;
-    auto& konum = Konumlar[BakiyeOnbellegi.Anahtar(talep)][static_cast<std::size_t>(tur)];
+    auto& konum = konumlarOf(talep)[static_cast<std::size_t>(tur)];
     const auto last = konum.Tarihler.back().second;
     if (!(talep.IhtiyacTarihi > last)) return found;
     konum.Tarihler.emplace_back(talep.Kimlik(), talep.IhtiyacTarihi);

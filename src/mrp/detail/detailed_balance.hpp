@@ -133,6 +133,10 @@ private:
         std::vector<std::pair<DemandIdentity, std::int32_t>> Siralar{{0, 0}};
     };
     std::unordered_map<std::string, std::array<Konum, 3>> Konumlar;
+    /// An item's places found by a demand's codes, which find them again without building the key: they stay in the
+    /// map, at their address, to the end of the run.
+    std::array<Konum, 3>& konumlarOf(const TMRPSipBaseData& talep);
+    CodePairs<std::array<Konum, 3>*> konumlarFound_;
 
     TMRPProcessOptions options_;
     /// By source (1, 2, 4) and kind of document.

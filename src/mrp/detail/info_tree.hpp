@@ -1,8 +1,8 @@
 #pragma once
 
+#include "mrp/records/code_pairs.hpp"
 #include "mrp/records/demand_file.hpp"
 #include "mrp/records/demands.hpp"
-#include "mrp/records/recent_codes.hpp"
 
 #include <bitset>
 #include <memory>
@@ -168,9 +168,9 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<TMRPSipInfoList>> lists_;
     /// A new demand asks for its item's list three times over, and a chain of take-backs for the same lists demand
-    /// after demand: the lists found lately tell it without building the key. A list stays in the map, at its
-    /// address, to the end of the run.
-    mutable RecentCodes<TMRPSipInfoList*> found_;
+    /// after demand: the lists found by a pair of codes tell it without building the key. A list stays in the map,
+    /// at its address, to the end of the run.
+    mutable CodePairs<TMRPSipInfoList*> found_;
     std::vector<TMRPSipInfoList*> order_;
     TDemandsByIdentity byIdentity_; ///< The listed demands.
     /// The lists that lost demands in the chain of deletions under way.

@@ -251,8 +251,10 @@ void TOrderDetailMGPEngine::AltIhtiyaclariOlustur(TMRPSipBaseData& talep, const 
                                          .UstMiktar = talep.Miktar,
                                          .UstIhtiyacTarihi = talep.IhtiyacTarihi},
                                         talep.Tip(), isManufactured(item));
-            if (const auto* workOrder = dynamic_cast<const TMRPProcessWorkOrderData*>(&talep))
-                static_cast<TMRPProcessStokIhtiyacData&>(*child).IsEmriNo = workOrder->IsEmriNo;
+            // Only an open work order's demand is of kind 2.
+            if (talep.Tip() == 2)
+                static_cast<TMRPProcessStokIhtiyacData&>(*child).IsEmriNo =
+                    static_cast<const TMRPProcessWorkOrderData&>(talep).IsEmriNo;
             auto& ref = *child;
             talep.AltKayitEkle(ref);
             if (IhtiyacIsle(ref, std::move(child), item) && ref.KalanIhtiyac() > 0 && isManufactured(item))

@@ -22,9 +22,10 @@ bool isWorkOrderRequirement(const TMRPSipBaseData& talep) {
     return talep.Tip() == 2;
 }
 
+/// Every document but a work order is a line.
 std::string descriptionOf(const TSonucMRPProcessBaseData& belge) {
-    const auto* line = dynamic_cast<const TSonucMRPProcessSipTalepBaseData*>(&belge);
-    return line ? line->Aciklama.str() : std::string{};
+    if (belge.Tur() == BelgeTuru::isemri) return {};
+    return static_cast<const TSonucMRPProcessSipTalepBaseData&>(belge).Aciklama.str();
 }
 
 /// Codes of one kept text are one text, which is then told without comparing it letter by letter.
@@ -255,6 +256,7 @@ void TFIFOBelgeBaseController::standardPass(TMRPSipBaseData& talep, const TBelge
         if (FiltrelerUygun(BelgeFiltreleri, talep, *belge)) {
             const double open = talep.AcikIhtiyac();
             MiktarOperatoru->Uygula(talep, *belge);
+            belgeler.mayBeUnused(*belge);
             moveDate(*TarihOperatoru, talep, *belge, belgeler);
             MusSipOperatoru->Uygula(talep, *belge);
             record(talep, *belge, open - talep.AcikIhtiyac());
@@ -376,6 +378,7 @@ void TFIFOMusSipKontController::Eslestir(TMRPSipBaseData& talep, const TBelgeLis
             if (FiltrelerUygun(SiparisFiltreleri, talep, *belge)) {
                 const double open = talep.AcikIhtiyac();
                 SiparisMiktarOperatoru->Uygula(talep, *belge);
+                belgeler->mayBeUnused(*belge);
                 moveDate(*SiparisTarihOperatoru, talep, *belge, *belgeler);
                 if (const double taken = open - talep.AcikIhtiyac(); taken > 0) record(talep, *belge, taken);
             }

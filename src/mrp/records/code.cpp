@@ -71,10 +71,14 @@ const std::string& Code::str() const {
 
 void Code::release(Kept* kept) {
     if (!kept) return;
+    // A holder that is not the last leaves without the lock: the count stays above 0, so no one erases the text, and
+    // whoever finds it adds to the count under the lock.
+    for (auto holders = kept->holders.load(std::memory_order_relaxed); holders > 1;)
+        if (kept->holders.compare_exchange_weak(holders, holders - 1, std::memory_order_acq_rel)) return;
     auto& pool = keeper();
     // Dropped under the lock, so that no one finds the text between its last holder leaving and its erasure.
     MutexLock lock{pool.mutex};
-    if (kept->holders.fetch_sub(1, std::memory_order_relaxed) == 1) pool.kept.erase(std::string_view{kept->text});
+    if (kept->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) pool.kept.erase(std::string_view{kept->text});
 }
 
 std::size_t Code::keptCount() {

@@ -62,9 +62,10 @@ private:
 };
 
 // A member added to a demand or a link must be written and read here too, or a demand set aside comes back without
-// it: the sizes stop the build until this file has been looked at.
+// it: the sizes stop the build until this file has been looked at. Its bookings' documents are not written: a demand
+// set aside is never taken back.
 static_assert(sizeof(TalepTanimi) == 96, "a demand's definition changed: write and read its new members here");
-static_assert(sizeof(TMRPSipBaseData) == 240, "a demand changed: write and read its new members here");
+static_assert(sizeof(TMRPSipBaseData) == 256, "a demand changed: write and read its new members here");
 static_assert(sizeof(TBaglantiBaseData) == 64, "a link changed: write and read its new members here");
 
 void definition(auto& tanim, auto&& each) {

@@ -95,6 +95,8 @@ public:
     LinkList Baglantilar;
     DemandIdentities AltKayitlar; ///< The requirements exploded from it.
     DemandIdentity UstKimlik = 0; ///< The requirement it was exploded from; 0 for none.
+    /// The documents it has bookings on; those of a requirement set aside as final are not kept.
+    DocumentBookings bookedDocuments;
     double StokKarsilama = 0;
     double TalepToplam = 0, TalepYeniToplam = 0;
     double SiparisToplam = 0, SiparisYeniToplam = 0;

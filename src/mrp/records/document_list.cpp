@@ -25,10 +25,39 @@ void ItemDocuments::reopened(const TSonucMRPProcessBaseData& belge) const {
     if (found != last) reopenedFrom(static_cast<std::size_t>(found - begin()));
 }
 
-void TBelgeList::KullanimlariBirak(const TMRPSipBaseData& talep) {
+void ItemDocuments::noteUnused(const TSonucMRPProcessBaseData& belge) const {
+    if (mayHoldUnused_ || !belge.BelgeAnahtari().empty()) return;
+    mayHoldUnused_ = true;
+    if (unusedLists_) ++*unusedLists_;
+}
+
+std::size_t ItemDocuments::placeOf(const TSonucMRPProcessBaseData& belge) const {
+    const auto isIt = [&](const auto& each) { return each.get() == &belge; };
+    auto from = begin();
+    // In date order the document is among those of its place.
+    if (datesInOrder())
+        from =
+            std::partition_point(begin(), end(), [&](const auto& each) { return each->SiraTarihi < belge.SiraTarihi; });
+    auto found = std::find_if(from, end(), isIt);
+    // A date moved untold puts it elsewhere.
+    if (found == end() && (found = std::find_if(begin(), from, isIt)) == from) return size();
+    return static_cast<std::size_t>(found - begin());
+}
+
+void TBelgeList::KullanimlariBirak(TMRPSipBaseData& talep) {
+    const bool booked =
+        std::ranges::any_of(talep.bookedDocuments, [&](const auto* belge) { return holdsKind(*belge); });
+    if (!booked && unusedLists_ == 0) return;
     const auto* found = listOf(talep.StokKodu, talep.YapKod);
     if (!found) return;
     auto& belgeler = const_cast<Belgeler&>(*found); // one of this list's own
+    if (belgeler.mayHoldUnused_)
+        releaseAll(talep, belgeler);
+    else if (booked)
+        releaseBooked(talep, belgeler);
+}
+
+void TBelgeList::releaseAll(TMRPSipBaseData& talep, Belgeler& belgeler) {
     // The runs of spent documents end before the first that gives something back or goes.
     auto first = belgeler.size();
     auto kept = belgeler.begin();
@@ -40,7 +69,7 @@ void TBelgeList::KullanimlariBirak(const TMRPSipBaseData& talep) {
         const bool unused = belge.Kullanilan == 0 && belge.BelgeAnahtari().empty();
         if (gaveBack || unused) first = std::min(first, static_cast<std::size_t>(each - belgeler.begin()));
         if (unused) {
-            if (&belge == Son) Son = nullptr;
+            drop(talep, *each);
             continue;
         }
         if (kept != each) *kept = std::move(*each);
@@ -48,6 +77,51 @@ void TBelgeList::KullanimlariBirak(const TMRPSipBaseData& talep) {
     }
     belgeler.erase(kept, belgeler.end());
     belgeler.reopenedFrom(first);
+    belgeler.mayHoldUnused_ = false;
+    --unusedLists_;
+}
+
+// Every other planned document is used, as none is left unused but by a take-back, which drops it.
+void TBelgeList::releaseBooked(TMRPSipBaseData& talep, Belgeler& belgeler) {
+    // Each document once: a take-back gives back one booking of each.
+    releasing_.clear();
+    for (auto* belge : talep.bookedDocuments)
+        if (holdsKind(*belge) && std::ranges::find(releasing_, belge) == releasing_.end()) releasing_.push_back(belge);
+    auto first = belgeler.size();
+    going_.clear();
+    const auto kimlik = talep.Kimlik();
+    for (auto* belge : releasing_) {
+        if (belge->dropped) {
+            talep.bookedDocuments.eraseAll(belge);
+            continue;
+        }
+        const auto place = belgeler.placeOf(*belge);
+        if (place == belgeler.size()) continue; // another list's
+        const bool gaveBack = belge->mayBeBookedBy(kimlik) && belge->KullanimSil(talep);
+        // None of its bookings is left here.
+        if (!gaveBack) talep.bookedDocuments.eraseAll(belge);
+        const bool unused = belge->Kullanilan == 0 && belge->BelgeAnahtari().empty();
+        if (gaveBack || unused) first = std::min(first, place);
+        if (unused) going_.push_back(place);
+    }
+    // From the last, so that the places of the others hold.
+    std::ranges::sort(going_, std::greater{});
+    for (const auto place : going_) {
+        drop(talep, belgeler[place]);
+        belgeler.erase(belgeler.begin() + static_cast<std::ptrdiff_t>(place));
+    }
+    belgeler.reopenedFrom(first);
+}
+
+void TBelgeList::drop(TMRPSipBaseData& talep, std::unique_ptr<TSonucMRPProcessBaseData>& belge) {
+    if (belge.get() == Son) Son = nullptr;
+    talep.bookedDocuments.eraseAll(belge.get());
+    if (belge->Kullanimlar.empty()) {
+        belge.reset();
+        return;
+    }
+    belge->dropped = true;
+    dropped_.push_back(std::move(belge));
 }
 
 void TBelgeList::forgetUses(std::string_view stokKodu, std::string_view yapKod,
@@ -69,10 +143,15 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
     ++Toplam;
     if (!planned) ++Anahtarli;
     Son = belge.get();
-    const auto lists = items_.size();
-    auto& list = items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
+    kinds_ |= kindBit(belge->Tur());
+    // A planned document has its demand's codes, which found the list before.
+    auto* known = const_cast<Belgeler*>(listOf(belge->StokKodu, belge->YapKod));
+    auto& list = known ? *known : items_[BelgeListesiAnahtari(belge->StokKodu, belge->YapKod)];
     // Codes that found no list may find this one.
-    if (items_.size() != lists) ++made_;
+    if (!known) {
+        ++made_;
+        list.unusedLists_ = &unusedLists_;
+    }
     const auto sortDate = [](const auto& each) { return each->SiraTarihi.days(); };
     if (belge->SiraTarihi != belge->Tarih) list.dateMoved();
     if (!planned) {
@@ -94,6 +173,7 @@ TSonucMRPProcessBaseData& TBelgeList::Ekle(std::unique_ptr<TSonucMRPProcessBaseD
         list.reopenedFrom(0);
     }
     list.inOrder_ = true;
+    list.mayBeUnused(*Son);
     return *Son;
 }
 
@@ -102,6 +182,7 @@ void TBelgeList::Birak(std::string_view stokKodu, std::string_view yapKod) {
     if (found == items_.end()) return;
     for (const auto& codes : found->second.askedBy_) asked_.forget(codes);
     if (std::ranges::any_of(found->second, [&](const auto& belge) { return belge.get() == Son; })) Son = nullptr;
+    if (found->second.mayHoldUnused_) --unusedLists_;
     items_.erase(found);
 }
 

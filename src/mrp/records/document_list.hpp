@@ -42,9 +42,17 @@ public:
     }
     /// Something of the document was given back or added to it. Whatever does so outside the list must say so.
     void reopened(const TSonucMRPProcessBaseData& belge) const;
+    /// The document's use was set or added to outside a take-back. Whatever does so must say so: a planned document
+    /// left unused must go at the next take-back of the item, which then walks the list whole.
+    void mayBeUnused(const TSonucMRPProcessBaseData& belge) const {
+        if (belge.Kullanilan == 0) noteUnused(belge);
+    }
+    /// The place of one of the list's documents, or the list's size.
+    std::size_t placeOf(const TSonucMRPProcessBaseData& belge) const;
 
 private:
     friend class TBelgeList;
+    void noteUnused(const TSonucMRPProcessBaseData& belge) const;
     void reopenedFrom(std::size_t place) const {
         for (auto& run : spent_) run = std::min(run, static_cast<std::uint32_t>(place));
     }
@@ -54,6 +62,9 @@ private:
     mutable std::array<std::uint32_t, 8> spent_{};
     /// The pairs of codes that found the list, to be forgotten with it.
     mutable std::vector<CodePairKey> askedBy_;
+    /// Whether a planned document may be unused other than by a take-back, and the count of such lists it is among.
+    mutable bool mayHoldUnused_ = false;
+    std::uint32_t* unusedLists_ = nullptr;
 };
 
 /// The documents of one kind, existing and planned, by item. It owns them.
@@ -61,9 +72,14 @@ class TBelgeList {
 public:
     using Belgeler = ItemDocuments;
 
+    TBelgeList() = default;
+    /// Its lists count their state in it.
+    TBelgeList(const TBelgeList&) = delete;
+    TBelgeList& operator=(const TBelgeList&) = delete;
+
     /// Gives back the requirement's usage of each of its item's documents, and drops the planned documents that are
     /// then wholly unused.
-    void KullanimlariBirak(const TMRPSipBaseData& talep);
+    void KullanimlariBirak(TMRPSipBaseData& talep);
     /// Drops the entries of the requirements, in order of their identities, from the item's documents, which count
     /// them: no later requirement can take them back.
     void forgetUses(std::string_view stokKodu, std::string_view yapKod, std::span<const DemandIdentity> kimlikler);
@@ -95,6 +111,18 @@ public:
     TSonucMRPProcessBaseData* Son = nullptr; ///< The one added last, while it lives.
 
 private:
+    /// Every document of the item in turn, as the list holds one that may be unused for no take-back.
+    void releaseAll(TMRPSipBaseData& talep, Belgeler& belgeler);
+    /// Only the documents that the requirement has bookings on: a take-back changes no other, and no other can be
+    /// unused.
+    void releaseBooked(TMRPSipBaseData& talep, Belgeler& belgeler);
+    /// Takes the unused document out of its list, which it leaves behind where bookings still name it.
+    void drop(TMRPSipBaseData& talep, std::unique_ptr<TSonucMRPProcessBaseData>& belge);
+    /// Whether the document is of a kind that this list holds.
+    bool holdsKind(const TSonucMRPProcessBaseData& belge) const { return (kinds_ & kindBit(belge.Tur())) != 0; }
+    static std::uint8_t kindBit(BelgeTuru tur) {
+        return tur == BelgeTuru::isemri ? 1 : tur == BelgeTuru::siparis ? 2 : 4;
+    }
     TSonucMRPProcessBaseData* findFirst(std::string_view stokKodu, std::string_view yapKod, auto&& matches) const;
     const Belgeler* listOf(const Code& stokKodu, const Code& yapKod) const;
 
@@ -107,7 +135,14 @@ private:
 
     std::unordered_map<std::string, Belgeler> items_;
     mutable CodePairs<Asked> asked_;
-    std::uint32_t made_ = 0; ///< The lists made so far.
+    std::uint32_t made_ = 0;        ///< The lists made so far.
+    std::uint32_t unusedLists_ = 0; ///< The lists that may hold an unused planned document.
+    std::uint8_t kinds_ = 0;        ///< The kinds of the documents added.
+    /// Documents dropped while bookings still named them.
+    std::vector<std::unique_ptr<TSonucMRPProcessBaseData>> dropped_;
+    /// A take-back's documents, and the places of those it drops.
+    std::vector<TSonucMRPProcessBaseData*> releasing_;
+    std::vector<std::size_t> going_;
 };
 
 /// A line of the master plan, or of an open document that the run plans like one.

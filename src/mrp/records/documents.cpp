@@ -26,16 +26,42 @@ double TSonucBaseData::KullanilabilirMiktar() const {
     return std::max(AcikMiktar() - Kullanilan, 0.0);
 }
 
-void TSonucBaseData::KullanimEkle(const TMRPSipBaseData& talep, const TKullanimData& kullanim) {
+void DocumentBookings::push_back(TSonucMRPProcessBaseData* belge) {
+    if (size_ == capacity_) {
+        capacity_ = capacity_ == 0 ? 2 : capacity_ * 2;
+        auto grown = std::make_unique_for_overwrite<TSonucMRPProcessBaseData*[]>(capacity_);
+        std::copy(begin(), end(), grown.get());
+        items_ = std::move(grown);
+    }
+    items_[size_++] = belge;
+}
+
+void DocumentBookings::eraseOne(const TSonucMRPProcessBaseData* belge) {
+    auto* const first = items_.get();
+    const auto found = std::find(first, first + size_, belge);
+    if (found == first + size_) return;
+    std::copy(found + 1, first + size_, found);
+    --size_;
+}
+
+void DocumentBookings::eraseAll(const TSonucMRPProcessBaseData* belge) {
+    auto* const first = items_.get();
+    size_ = static_cast<std::uint32_t>(std::remove(first, first + size_, belge) - first);
+}
+
+void TSonucBaseData::KullanimEkle(TMRPSipBaseData& talep, const TKullanimData& kullanim) {
     Kullanimlar.emplace_back(talep.Kimlik(), kullanim);
     KullanimIzi |= traceOf(talep.Kimlik());
+    // Every document is one of the run's kinds.
+    talep.bookedDocuments.push_back(static_cast<TSonucMRPProcessBaseData*>(this));
 }
 
 // Bookings taken off elsewhere leave their bits, which then only cost a look.
-bool TSonucBaseData::KullanimSil(const TMRPSipBaseData& talep) {
+bool TSonucBaseData::KullanimSil(TMRPSipBaseData& talep) {
     if (!mayBeBookedBy(talep.Kimlik())) return false;
     const auto entry = std::ranges::find(Kullanimlar, talep.Kimlik(), &decltype(Kullanimlar)::value_type::first);
     if (entry == Kullanimlar.end()) return false;
+    talep.bookedDocuments.eraseOne(static_cast<TSonucMRPProcessBaseData*>(this));
     if (entry->second.Ayrildi) Kullanilan -= entry->second.Miktar;
     Kullanimlar.erase(entry);
     KullanimIzi = 0;

@@ -4,6 +4,7 @@
 #include "platform/base/date_time.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,29 @@ struct TKullanimData {
     bool Ayrildi = true;
 };
 
+class TSonucMRPProcessBaseData;
+
+/// The documents that a requirement has bookings on, one for each booking, so that a take-back goes to them alone
+/// rather than through every document of the item. In two words, as most requirements hold one or two.
+class DocumentBookings {
+public:
+    using value_type = TSonucMRPProcessBaseData*;
+    using const_iterator = TSonucMRPProcessBaseData* const*;
+
+    void push_back(TSonucMRPProcessBaseData* belge);
+    /// Drops one of the document's, when there is one.
+    void eraseOne(const TSonucMRPProcessBaseData* belge);
+    void eraseAll(const TSonucMRPProcessBaseData* belge);
+    bool empty() const { return size_ == 0; }
+    TSonucMRPProcessBaseData* const* begin() const { return items_.get(); }
+    TSonucMRPProcessBaseData* const* end() const { return items_.get() + size_; }
+
+private:
+    std::unique_ptr<TSonucMRPProcessBaseData*[]> items_;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+};
+
 /// One open document line.
 class TSonucBaseData {
 public:
@@ -41,10 +65,11 @@ public:
     /// What is open and not yet given to requirements, never below 0.
     double KullanilabilirMiktar() const;
 
-    /// Appends the entry under the requirement, which may take from one document more than once.
-    void KullanimEkle(const TMRPSipBaseData& talep, const TKullanimData& kullanim);
+    /// Appends the entry under the requirement, which may take from one document more than once, and notes the
+    /// document among the requirement's bookings.
+    void KullanimEkle(TMRPSipBaseData& talep, const TKullanimData& kullanim);
     /// Gives back the requirement's first entry, if it has one, and tells whether it had.
-    bool KullanimSil(const TMRPSipBaseData& talep);
+    bool KullanimSil(TMRPSipBaseData& talep);
     /// Whether no requirement ever took of it, or took of it still.
     bool unused() const { return Kullanimlar.empty() && keptUses == 0; }
     /// The bit of the identity in KullanimIzi.
@@ -69,6 +94,9 @@ public:
     std::uint32_t KullanimIzi = 0;
     DateTime SiraTarihi;          ///< Its place among the item's documents; starts as Tarih.
     std::int32_t YeniBelgeNo = 0; ///< The number a run gave a planned document; 0 for one that exists.
+    /// Taken out of its list, unused, while some requirements' bookings still named it: kept until the run ends, so
+    /// that their take-backs can tell it is gone.
+    bool dropped = false;
 
 protected:
     TSonucBaseData(Code StokKodu, Code YapKod, DateTime Tarih, double Miktar, double Teslim, Code TepeSipNo,

@@ -80,12 +80,13 @@ void LinkList::clear() {
 TBaglantiBaseData TBaglantiDataFactory::BaglantiOlustur(const TSonucMRPProcessBaseData& belge, std::int32_t yeniBelgeNo,
                                                         double miktar, DateTime tarih, const std::string& aciklama,
                                                         bool devralindi) {
-    const auto* workOrder = dynamic_cast<const TSonucMRPProcessIEData*>(&belge);
+    // The kinds of document are closed: a work order is told by its kind, and any other is a line.
+    const bool workOrder = belge.Tur() == BelgeTuru::isemri;
     TBaglantiBaseData link{workOrder ? 'I' : lineKind(belge.Tur())};
     if (workOrder) {
-        link.IsEmriNo = workOrder->IsEmriNo;
+        link.IsEmriNo = static_cast<const TSonucMRPProcessIEData&>(belge).IsEmriNo;
     } else {
-        const auto& line = dynamic_cast<const TSonucMRPProcessSipTalepBaseData&>(belge);
+        const auto& line = static_cast<const TSonucMRPProcessSipTalepBaseData&>(belge);
         link.SiparisInckey = yeniBelgeNo > 0 ? -1 : line.IncKeyNo;
         link.CariKodu = aciklama;
     }
