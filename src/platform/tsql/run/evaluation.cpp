@@ -109,11 +109,15 @@ bool bindsVariable(const Plan& plan, const Input& input) {
 } // namespace
 
 Statement& Interpreter::prepared(Plan& plan) {
+    return prepared(plan, *plan.statement);
+}
+
+Statement& Interpreter::prepared(Plan& plan, Statement& statement) {
     for (std::size_t i = 0; i < plan.inputs.size(); ++i)
         if (!bindsVariable(plan, plan.inputs[i])) plan.scratch[i] = valueOf(plan.inputs[i]);
-    bindInputs(plan, *plan.statement);
+    bindInputs(plan, statement);
     frame_->plan = &plan;
-    return *plan.statement;
+    return statement;
 }
 
 std::vector<db::Value> Interpreter::fetchAll(Plan& plan) {
