@@ -3,6 +3,7 @@
 #include "platform/tsql/values/arithmetic.hpp"
 #include "platform/tsql/values/collations.hpp"
 #include "platform/tsql/values/convert.hpp"
+#include "platform/tsql/values/dates.hpp"
 
 #include <cmath>
 
@@ -90,6 +91,11 @@ db::Value Interpreter::plainValue(const Input& input) {
 }
 
 db::Value Interpreter::valueOf(const Input& input) {
+    if (input.kind == Input::Kind::parameter && input.target && input.target->family() == Family::dateTime &&
+        !input.target->inUnits && !input.negated && !input.column)
+        if (const auto* date = std::get_if<DateTime>(&parameter(input)))
+            // What parameterValue and convert give it, without putting the day together between the two.
+            return fitDateTime(roundedToTicks(date->milliseconds()) * ticksPerMillisecond, *input.target);
     auto value = plainValue(input);
     // The type of a literal text costs a count of its characters, and a short one is taken as it is.
     if (!input.target || (!input.negated && isShortText(value, *input.target))) return value;
