@@ -91,12 +91,12 @@ db::Value Interpreter::plainValue(const Input& input) {
 }
 
 db::Value Interpreter::valueOf(const Input& input) {
-    if (input.kind == Input::Kind::parameter && input.target && input.target->family() == Family::dateTime &&
-        !input.target->inUnits && !input.negated && !input.column)
-        if (const auto* date = std::get_if<DateTime>(&parameter(input)))
-            // What parameterValue and convert give it, without putting the day together between the two.
-            return fitDateTime(roundedToTicks(date->milliseconds()) * ticksPerMillisecond, *input.target);
-    auto value = plainValue(input);
+    const bool toDate = input.kind == Input::Kind::parameter && input.target && !input.negated && !input.column &&
+                        input.target->family() == Family::dateTime && !input.target->inUnits;
+    auto value = toDate ? parameter(input) : plainValue(input);
+    // What parameterValue and convert give a date, without putting its day together between the two.
+    if (const auto* date = toDate ? std::get_if<DateTime>(&value) : nullptr)
+        return fitDateTime(roundedToTicks(date->milliseconds()) * ticksPerMillisecond, *input.target);
     // The type of a literal text costs a count of its characters, and a short one is taken as it is.
     if (!input.target || (!input.negated && isShortText(value, *input.target))) return value;
     // A parameter's type is its value's, which spares looking it up again by its name.
