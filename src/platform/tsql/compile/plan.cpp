@@ -61,7 +61,8 @@ Statement* plainInsert(const Write& write, Handle& handle) {
 // Rows numbered by the statement from the mark leave the highest id above it; the hook's count of removals rises with
 // an id too high for SQLite to go on from.
 void notePlainNumbering(const Write& write, Handle& handle, const Handle::Mark& before) {
-    if (write.plainNumbering && handle.mark() == before) keepPlainNumbering(write, handle, before);
+    const auto* plain = write.plainNumbering.get();
+    if (plain && plain->known != before && handle.mark() == before) keepPlainNumbering(write, handle, before);
 }
 
 SqlType widen(SqlType type, Typing typing) {
