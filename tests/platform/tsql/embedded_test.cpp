@@ -347,6 +347,64 @@ TEST_F(EmbeddedLedger, TheIdentityJustMadeIsReadWithoutAStatement) {
     EXPECT_EQ(stepsOf("SELECT CAST(SCOPE_IDENTITY() AS INT) NO"), 0);
 }
 
+/// Within its write transaction a session leaves an identity to SQLite once the statement has numbered a row, and
+/// reads the table's mark and highest id no more; another session's deletes are seen once that transaction is over.
+TEST_F(EmbeddedLedger, AnIdentityCountsOnWithoutItsMarkWithinAWriteTransaction) {
+    const auto other = connect(options_);
+    connection_->execute("CREATE PROCEDURE ADD_MOVE @n INT AS INSERT MOVE VALUES (2, 'X' + CAST(@n AS VARCHAR), 'B', "
+                         "@n, @n) SELECT CAST(SCOPE_IDENTITY() AS INT)");
+    const auto added = [&](int n) {
+        int markReads = 0;
+        const StepCountScope count{
+            [&](std::string_view sql, std::int64_t) { markReads += contains(sql, "$identities"); }};
+        const auto row = test::rowTexts(connection_->execute(fmt::format("EXEC ADD_MOVE {}", n)).sets.at(0)).at(0);
+        return fmt::format("{} {}", row, markReads);
+    };
+    // Outside a transaction each statement reads the mark, as another session may write between two.
+    EXPECT_EQ(added(1).substr(0, 4), "4001");
+    EXPECT_EQ(added(2), "4002 1");
+    connection_->execute("BEGIN TRAN");
+    EXPECT_EQ(added(3), "4003 1");
+    EXPECT_EQ(added(4), "4004 0");
+    connection_->execute("COMMIT");
+    other->execute("DELETE MOVE WHERE ID > 3990");
+    connection_->execute("BEGIN TRAN");
+    EXPECT_EQ(added(5), "4005 1");
+    EXPECT_EQ(added(6), "4006 0");
+    connection_->execute("COMMIT");
+    EXPECT_THAT(test::rowTexts(connection_->execute("SELECT ID, AMOUNT FROM MOVE WHERE ID > 3990").sets.at(0)),
+                testing::ElementsAre("4005 | 5.0", "4006 | 6.0"));
+}
+
+/// A client's date and time given to a procedure is a DATETIME, rounded to its ticks, and then takes the type of the
+/// parameter, or fails where that cannot hold it.
+TEST_F(EmbeddedLedger, ABoundDateTakesItsParametersType) {
+    connection_->execute("CREATE PROCEDURE DATES @at DATETIME, @small SMALLDATETIME, @day DATE, @time TIME(3) AS "
+                         "SELECT @at, @small, @day, @time");
+    const auto given = [&](DateTime at) {
+        const std::vector<db::Parameter> parameters{{"at", at}};
+        try {
+            return test::rowTexts(connection_->execute("EXEC DATES :at, :at, :at, :at", parameters).sets.at(0)).at(0);
+        } catch (const db::Error& error) {
+            return fmt::format("error {}", error.first().number);
+        }
+    };
+    for (const auto& [at, answer] : std::vector<std::pair<DateTime, std::string>>{
+             {DateTime::of(2026, 12, 31, {10, 0, 29, 1}),
+              "2026-12-31 10:00:29 | 2026-12-31 10:00:00 | 2026-12-31 | 10:00:29"},
+             {DateTime::of(2026, 12, 31, {10, 0, 29, 2}),
+              "2026-12-31 10:00:29.003 | 2026-12-31 10:00:00 | 2026-12-31 | 10:00:29.003"},
+             {DateTime::of(2026, 12, 31, {10, 0, 29, 5}),
+              "2026-12-31 10:00:29.007 | 2026-12-31 10:00:00 | 2026-12-31 | 10:00:29.007"},
+             {DateTime::of(2026, 12, 31, {10, 0, 29, 999}),
+              "2026-12-31 10:00:30 | 2026-12-31 10:01:00 | 2026-12-31 | 10:00:30"},
+             {DateTime::of(2026, 12, 31, {23, 59, 59, 998}),
+              "2026-12-31 23:59:59.997 | 2027-01-01 | 2026-12-31 | 23:59:59.997"},
+             {DateTime::of(1800, 1, 1, {}), "error 242"},
+             {DateTime::of(1700, 1, 1, {}), "error 242"}})
+        EXPECT_EQ(given(at), answer) << answer;
+}
+
 /// A condition of IF or WHILE on variables, parameters and literals alone, as triggers and procedures test their
 /// arguments, is decided without a statement for SQLite.
 TEST_F(EmbeddedLedger, AConditionOnVariablesAloneTakesNoStep) {

@@ -103,9 +103,19 @@ Plan Binder::plan(const ast::Insert& insert) {
         return finishInsert(into, columns, selection, insert.top.get(), insert.output);
     }
     requireWidth(insert.rows.front().size(), columns.size(), listed);
-    auto sql = valuesSql(table, columns, insert.rows);
-    if (insert.top) sql = "SELECT * FROM (" + sql + ")" + rowLimit(insert.top.get());
-    return finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + sql, insert.output);
+    const bool plainly = !columns.empty() && mayNumberPlainly(table, columns);
+    std::string plainSql;
+    auto sql = valuesSql(table, columns, insert.rows, plainly ? &plainSql : nullptr);
+    if (insert.top) {
+        const auto limit = rowLimit(insert.top.get());
+        sql = "SELECT * FROM (" + sql + ")" + limit;
+        if (plainly) plainSql = "SELECT * FROM (" + plainSql + ")" + limit;
+    }
+    auto plan = finishWrite(into, WriteKind::insert, columns, insertHead(table, columns) + sql, insert.output);
+    if (plainly)
+        plan.write->plainNumbering = std::make_unique<PlainNumbering>(
+            context_.catalogues.handle(), "", insertHead(table, columns, Numbering::sqlite) + plainSql);
+    return plan;
 }
 
 Plan Binder::finishInsert(const Rows& into, const std::vector<std::size_t>& columns, const Selection& selection,
@@ -189,19 +199,31 @@ std::string Binder::insertedValue(const ast::Expression& expression, const Objec
 }
 
 std::string Binder::valuesSql(const Object& table, const std::vector<std::size_t>& columns,
-                              const std::vector<std::vector<ast::Expression>>& rows) {
+                              const std::vector<std::vector<ast::Expression>>& rows, std::string* plainly) {
     const auto omitted = omittedColumns(table, columns);
+    const auto identity = table.identityColumn();
     std::vector<std::string> rowsSql;
+    std::vector<std::string> plainRows;
     for (const auto& row : rows) {
         std::vector<std::string> values;
-        values.reserve(columns.size());
+        values.reserve(columns.size() + omitted.size());
         for (std::size_t i = 0; i < columns.size(); ++i)
             values.push_back(insertedValue(row[i], table, table.columns[columns[i]]));
-        for (const auto index : omitted) values.push_back(omittedSql(table, index, std::to_string(rowsSql.size() + 1)));
+        std::vector<std::string> plainValues = values;
+        for (const auto index : omitted) {
+            values.push_back(omittedSql(table, index, std::to_string(rowsSql.size() + 1)));
+            if (index != identity) plainValues.push_back(values.back());
+        }
         rowsSql.push_back('(' + join(values, ", ") + ')');
+        if (plainly) plainRows.push_back('(' + join(plainValues, ", ") + ')');
     }
-    const auto sql = "VALUES " + join(rowsSql, ", ");
-    return rows.size() == 1 || plan_.routines.empty() ? sql : "SELECT * FROM (" + sql + ")" + gatheringFilter(table);
+    const auto wrapped = [&](const std::vector<std::string>& sqlRows) {
+        const auto sql = "VALUES " + join(sqlRows, ", ");
+        return rows.size() == 1 || plan_.routines.empty() ? sql
+                                                          : "SELECT * FROM (" + sql + ")" + gatheringFilter(table);
+    };
+    if (plainly) *plainly = wrapped(plainRows);
+    return wrapped(rowsSql);
 }
 
 Selection Binder::assignedRows(const Object& table, const std::vector<std::size_t>& columns,

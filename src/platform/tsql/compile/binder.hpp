@@ -356,8 +356,10 @@ private:
     static std::vector<std::size_t> insertedColumns(const Target& into, std::span<const std::string> names);
     std::string insertedValue(const ast::Expression& expression, const Object& table, const TableColumn& column);
     std::string omittedSql(const Object& table, std::size_t index, std::string_view row);
+    /// The rows of an INSERT … VALUES, with their identities; and, where `plainly` is given, without them, for SQLite
+    /// to number.
     std::string valuesSql(const Object& table, const std::vector<std::size_t>& columns,
-                          const std::vector<std::vector<ast::Expression>>& rows);
+                          const std::vector<std::vector<ast::Expression>>& rows, std::string* plainly = nullptr);
     /// An INSERT of selected rows, with the PlainNumbering of its write where SQLite may number them.
     Plan finishInsert(const Rows& into, const std::vector<std::size_t>& columns, const Selection& selection,
                       const ast::Expression* top = nullptr, const std::optional<ast::Output>& output = {});

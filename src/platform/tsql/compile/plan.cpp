@@ -30,11 +30,39 @@ SqlType decimalLiteralType(std::string_view digits) {
 
 } // namespace
 
-Statement* plainInsert(const Write& write) {
+PlainNumbering::PlainNumbering(Handle& handle, std::string holdsSql, std::string insertSql)
+    : insert{handle, std::move(insertSql)} {
+    if (!holdsSql.empty()) holds.emplace(handle, std::move(holdsSql));
+}
+
+namespace {
+
+/// Of a table of a file that the handle is writing, whose identity only it can change until the mark does.
+void keepPlainNumbering(const Write& write, Handle& handle, const Handle::Mark& mark) {
+    const auto& catalogue = *write.table->catalogue;
+    if (!catalogue.isTemporary() && handle.writes(catalogue.database())) write.plainNumbering->known = mark;
+}
+
+} // namespace
+
+Statement* plainInsert(const Write& write, Handle& handle) {
     auto* plain = write.plainNumbering.get();
     if (!plain) return nullptr;
-    const auto done = plain->holds.resetOnExit();
-    return plain->holds.step() ? &plain->insert : nullptr;
+    const auto mark = handle.mark();
+    if (plain->known == mark) return &plain->insert;
+    plain->known.reset();
+    if (!plain->holds) return nullptr;
+    const auto done = plain->holds->resetOnExit();
+    if (!plain->holds->step()) return nullptr;
+    keepPlainNumbering(write, handle, mark);
+    return &plain->insert;
+}
+
+// Rows numbered by the statement from the mark leave the highest id above it; the hook's count of removals rises with
+// an id too high for SQLite to go on from.
+void notePlainNumbering(const Write& write, Handle& handle, const Handle::Mark& before) {
+    const auto* plain = write.plainNumbering.get();
+    if (plain && plain->known != before && handle.mark() == before) keepPlainNumbering(write, handle, before);
 }
 
 SqlType widen(SqlType type, Typing typing) {

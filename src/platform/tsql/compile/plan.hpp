@@ -156,19 +156,28 @@ struct JoinedRows {
     std::size_t width = 0;
 };
 
-/// Of an INSERT of selected rows into a table whose identity has a mark and counts 1 by 1. The plan's statement
-/// numbers the rows from the mark with row_number(), which gathers them all before it writes one; where SQLite's own
-/// numbering gives the same values, as `holds` says at the start of each run, `insert` leaves the identity to it.
-struct PlainNumbering {
-    PlainNumbering(Handle& handle, std::string holdsSql, std::string insertSql)
-        : holds{handle, std::move(holdsSql)}, insert{handle, std::move(insertSql)} {}
+/// The highest id below which SQLite gives the highest id plus one to a new row.
+constexpr std::int64_t farBelowLastRowId = std::int64_t{1} << 62;
 
-    Statement holds;
+/// Of an INSERT into a table whose identity has a mark and counts 1 by 1, that gives no identity. The plan's statement
+/// numbers the rows from the mark (with row_number() where they are selected, which gathers them all before it writes
+/// one); where SQLite's own numbering gives the same values, `insert` leaves the identity to it. That holds where the
+/// mark is not above the table's highest id, or is 0 in an empty table, as `holds` finds out at the start of a run,
+/// where there is one. Once the plan's statement has numbered a row in a write transaction it holds too, until the
+/// handle's mark says that something may have taken that away: no other connection can write the file meanwhile, and
+/// rows added only raise the highest id.
+struct PlainNumbering {
+    PlainNumbering(Handle& handle, std::string holdsSql, std::string insertSql);
+
+    std::optional<Statement> holds;
     Statement insert;
+    mutable std::optional<Handle::Mark> known;
 };
 
 /// `insert` of the write's PlainNumbering where it holds now, else null.
-Statement* plainInsert(const struct Write& write);
+Statement* plainInsert(const struct Write& write, Handle& handle);
+/// After the write added rows, by either statement, while the handle's mark stayed `before`.
+void notePlainNumbering(const struct Write& write, Handle& handle, const Handle::Mark& before);
 
 struct Write {
     ObjectPtr table;

@@ -120,9 +120,19 @@ void record(const Capture::Watched& watched, sqlite3* database, WriteKind kind, 
     }
 }
 
-void beforeChange(void* current, sqlite3* database, int operation, const char*, const char* table, sqlite3_int64,
+/// What SQLite's own numbering of a table's rows relies on: no row taken away or given another id, no id that leaves
+/// it too little room, and the marks of the identities not written (see PlainNumbering).
+bool takesAway(int operation, std::string_view table, sqlite3_int64 oldId, sqlite3_int64 newId) {
+    constexpr std::string_view marks = "$identities";
+    if (operation == SQLITE_DELETE || table == marks) return true;
+    if (operation == SQLITE_UPDATE) return oldId != newId;
+    return newId >= farBelowLastRowId;
+}
+
+void beforeChange(void* current, sqlite3* database, int operation, const char*, const char* table, sqlite3_int64 oldId,
                   sqlite3_int64 rowId) {
     const auto& watched = *static_cast<Capture::Watched*>(current);
+    if (takesAway(operation, table, oldId, rowId)) watched.handle->noteRemoval();
     auto* changes = watched.changes;
     if (!changes) return;
     const auto kind = operation == SQLITE_INSERT   ? WriteKind::insert
@@ -139,6 +149,7 @@ void beforeChange(void* current, sqlite3* database, int operation, const char*, 
 
 // The hook stays on: a DELETE prepared without it would empty its table without a call for each row.
 Capture::Capture(Handle& handle) : handle_{handle} {
+    watched_.handle = &handle;
     sqlite3_preupdate_hook(handle_.native(), beforeChange, static_cast<void*>(&watched_));
 }
 

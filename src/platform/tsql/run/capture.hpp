@@ -39,6 +39,7 @@ public:
 
     /// What the hook sees.
     struct Watched {
+        Handle* handle = nullptr;
         Changes* changes = nullptr;
         std::shared_ptr<Scratch> scratch = std::make_shared<Scratch>();
     };

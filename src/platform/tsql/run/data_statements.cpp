@@ -306,12 +306,13 @@ std::shared_ptr<MemoryRows> Interpreter::write(Plan& plan) {
 
 std::int64_t Interpreter::runWrite(Plan& plan, Changes& changes) {
     try {
-        auto* statement = &prepared(plan);
-        if (auto* plain = plainInsert(*plan.write)) {
-            bindInputs(plan, *plain);
-            statement = plain;
-        }
-        return engine_.capture.run(*statement, changes);
+        auto& handle = link_.handle();
+        auto* plain = plainInsert(*plan.write, handle);
+        auto& statement = plain ? prepared(plan, *plain) : prepared(plan);
+        const auto before = handle.mark();
+        const auto count = engine_.capture.run(statement, changes);
+        if (count > 0) notePlainNumbering(*plan.write, handle, before);
+        return count;
     } catch (const SqliteError& error) {
         if (error.kind() != SqliteError::Kind::unique || !plan.write->rowByRow) throw;
     }

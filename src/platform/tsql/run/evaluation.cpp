@@ -3,6 +3,7 @@
 #include "platform/tsql/values/arithmetic.hpp"
 #include "platform/tsql/values/collations.hpp"
 #include "platform/tsql/values/convert.hpp"
+#include "platform/tsql/values/dates.hpp"
 
 #include <cmath>
 
@@ -90,7 +91,12 @@ db::Value Interpreter::plainValue(const Input& input) {
 }
 
 db::Value Interpreter::valueOf(const Input& input) {
-    auto value = plainValue(input);
+    const bool toDate = input.kind == Input::Kind::parameter && input.target && !input.negated && !input.column &&
+                        input.target->family() == Family::dateTime && !input.target->inUnits;
+    auto value = toDate ? parameter(input) : plainValue(input);
+    // What parameterValue and convert give a date, without putting its day together between the two.
+    if (const auto* date = toDate ? std::get_if<DateTime>(&value) : nullptr)
+        return fitDateTime(roundedToTicks(date->milliseconds()) * ticksPerMillisecond, *input.target);
     // The type of a literal text costs a count of its characters, and a short one is taken as it is.
     if (!input.target || (!input.negated && isShortText(value, *input.target))) return value;
     // A parameter's type is its value's, which spares looking it up again by its name.
@@ -109,11 +115,15 @@ bool bindsVariable(const Plan& plan, const Input& input) {
 } // namespace
 
 Statement& Interpreter::prepared(Plan& plan) {
+    return prepared(plan, *plan.statement);
+}
+
+Statement& Interpreter::prepared(Plan& plan, Statement& statement) {
     for (std::size_t i = 0; i < plan.inputs.size(); ++i)
         if (!bindsVariable(plan, plan.inputs[i])) plan.scratch[i] = valueOf(plan.inputs[i]);
-    bindInputs(plan, *plan.statement);
+    bindInputs(plan, statement);
     frame_->plan = &plan;
-    return *plan.statement;
+    return statement;
 }
 
 std::vector<db::Value> Interpreter::fetchAll(Plan& plan) {

@@ -195,6 +195,8 @@ private:
     db::Value plainValue(const Input& input);
     db::Value valueOf(const Input& input);
     Statement& prepared(Plan& plan);
+    /// The plan's inputs bound to a statement of its own: one that serves as the plan's does.
+    Statement& prepared(Plan& plan, Statement& statement);
     /// The cells of all the rows of a plan that gives rows.
     std::vector<db::Value> fetchAll(Plan& plan);
     /// The inputs of `plan`, once prepared() has worked them out, as the parameters of one of its statements.

@@ -62,18 +62,31 @@ std::int64_t Handle::schemaVersion(std::string_view database) {
     if (entry == versions_.end())
         entry = versions_.try_emplace(&found, *this, fmt::format("PRAGMA {}.schema_version", found.usual.quoted)).first;
     auto& known = entry->second;
-    const VersionMark mark{transactionEnds_, databases_.schemaChanges(), databases_.layout(), rollbackCount()};
+    auto now = mark();
+    // Rows taken away change no schema.
+    if (known.mark) now.removals = known.mark->removals;
     // A mark is kept only from a read within a write transaction, which goes on for as long as no transaction ends.
-    if (known.mark == mark) return known.version;
+    if (known.mark == now) return known.version;
 
-    const auto& attachment = found.current();
-    const bool writing =
-        attachment.attached && sqlite3_txn_state(native(), attachment.name.c_str()) == SQLITE_TXN_WRITE;
+    const bool writing = writesTo(found);
     const auto reset = known.query.resetOnExit();
     known.query.step();
     known.version = known.query.integer(0);
-    known.mark = writing ? std::optional{mark} : std::nullopt;
+    known.mark = writing ? std::optional{now} : std::nullopt;
     return known.version;
+}
+
+Handle::Mark Handle::mark() const {
+    return {transactionEnds_, databases_.schemaChanges(), databases_.layout(), rollbackCount(), removals_};
+}
+
+bool Handle::writes(std::string_view database) {
+    return writesTo(databases_.find(database));
+}
+
+bool Handle::writesTo(Database& database) {
+    const auto& attachment = database.current();
+    return attachment.attached && sqlite3_txn_state(native(), attachment.name.c_str()) == SQLITE_TXN_WRITE;
 }
 
 Transactions::Id Handle::open(Transactions::Kind kind, std::string_view database) {

@@ -52,12 +52,29 @@ public:
     /// not read again while the handle holds the file's write transaction and has changed no schema since.
     std::int64_t schemaVersion(std::string_view database);
 
+    /// What the handle has done that could change what it read of a file within a write transaction: what it read
+    /// holds while the mark is the same, as nothing else can write the file meanwhile.
+    struct Mark {
+        std::uint64_t transactionEnds = 0;
+        std::uint64_t schemaChanges = 0;
+        std::uint64_t layout = 0;
+        std::uint64_t rollbacks = 0;
+        std::uint64_t removals = 0;
+        bool operator==(const Mark&) const = default;
+    };
+    Mark mark() const;
+    /// Whether the handle holds SQLite's write transaction on the database's file.
+    bool writes(std::string_view database);
+    /// By the engine's hook of every change: a row deleted or given another id, or an identity's mark written.
+    void noteRemoval() { ++removals_; }
+
 private:
     friend class Link;
     friend class Statement;
     friend class WriteScope;
 
     static int countEnd(void* self);
+    bool writesTo(Database& database);
     /// Opens a level with the database's write lock, if it is given one.
     Transactions::Id open(Transactions::Kind kind, std::string_view database);
 
@@ -69,21 +86,14 @@ private:
     int lastLink_ = 0;
     /// Rises as SQLite ends a transaction, by commit or rollback.
     std::uint64_t transactionEnds_ = 0;
-    /// What the handle had done when it read a version within a write transaction; nothing else can change the file's
-    /// schema while it holds that transaction.
-    struct VersionMark {
-        std::uint64_t transactionEnds = 0;
-        std::uint64_t schemaChanges = 0;
-        std::uint64_t layout = 0;
-        std::uint64_t rollbacks = 0;
-        bool operator==(const VersionMark&) const = default;
-    };
+    std::uint64_t removals_ = 0;
     struct KnownVersion {
         KnownVersion(Handle& handle, std::string sql) : query{handle, std::move(sql)} {}
 
         Statement query;
         std::int64_t version = 0;
-        std::optional<VersionMark> mark;
+        /// Of a read within a write transaction; nothing else can change the file's schema while it holds that.
+        std::optional<Mark> mark;
     };
     std::map<const Database*, KnownVersion> versions_;
 

@@ -345,6 +345,8 @@ std::optional<double> tryParseMoney(std::string_view text) {
 }
 
 void requireConvertible(SqlType from, SqlType to, Conversion how) {
+    // Any number takes any other's type, as allowed() finds at its end; most conversions between families are such.
+    if (from.isNumber() && to.isNumber()) return;
     const auto rule = allowed(from, to);
     if (rule == Allowed::always || (rule == Allowed::byCast && how == Conversion::cast)) return;
     if (rule == Allowed::byCast)
