@@ -192,13 +192,18 @@ struct Written {
     std::vector<std::string> unbalanced;
 };
 
-Written runAndRead(TestCompany& demo, TMRP1Process& process, bool minimumStock) {
+/// Runs from 2 March to the year's end, netting the products' and parts' stock.
+void runThroughTheYear(TMRPProcessBase& process, bool minimumStock) {
     process.SetBasTar(DateTime::of(2026, 3, 2));
     process.BitTar = DateTime::of(2026, 12, 31);
     process.SetMamKont(true);
     process.SetBakKont(true);
     process.SetMinStokBak(minimumStock);
     process.Calistir();
+}
+
+Written runAndRead(TestCompany& demo, TMRP1Process& process, bool minimumStock) {
+    runThroughTheYear(process, minimumStock);
     Written written{.passes = process.GerekenGecis};
     for (const auto* query : {"SELECT * FROM MRP ORDER BY STOK_KODU, YAPKOD, TARIH",
                               "SELECT * FROM MRPSIP ORDER BY STOK_KODU, SIP_ISEMRI, TARIH, SIPTAR"})
@@ -366,12 +371,7 @@ protected:
     /// Every column of the rows that the run wrote, in the order written; the numbers that tie them counted from the
     /// first of their run, and the record times and the run's stamp left out.
     std::vector<std::string> run(TOrderDetailMGPEngine&& engine) {
-        engine.SetBasTar(DateTime::of(2026, 3, 2));
-        engine.BitTar = DateTime::of(2026, 12, 31);
-        engine.SetMamKont(true);
-        engine.SetBakKont(true);
-        engine.SetMinStokBak(true);
-        engine.Calistir();
+        runThroughTheYear(engine, true);
         std::vector<std::string> rows;
         for (
             const auto* query :
