@@ -1,10 +1,15 @@
+#include "core/data/connection/session_connections.hpp"
 #include "mrp/balance/alternatives.hpp"
 #include "mrp/balance/balance_engine.hpp"
 #include "mrp/engines/item_engine.hpp"
 #include "mrp/tree/plain_tree.hpp"
+#include "platform/base/scope.hpp"
 #include "support/company/test_session.hpp"
 
 #include <gmock/gmock.h>
+
+#include <map>
+#include <string_view>
 
 namespace talvoren::test {
 namespace {
@@ -82,6 +87,40 @@ TEST_F(Alternatives, ByRatioTheSharesAreFixedWhateverTheBalances) {
 TEST_F(Alternatives, ALineWithoutAlternativesStandsAsItIs) {
     demo.execute("DELETE FROM TBLSTOKURMALT");
     EXPECT_THAT(componentsFor('B', 80), testing::ElementsAre(Part{"M", 80}));
+}
+
+// Every demand of a run explodes P's lines again: each line's alternatives are read once, by priority for one policy
+// and by ratio for the other, and shared out again for each quantity.
+TEST_F(Alternatives, ALinesAlternativesAreReadOnceARunForEachFilter) {
+    demo.execute(R"(
+        UPDATE TBLSTOKURM SET ALTERNATIF_POLITIKASI_MRP = 'B'
+        INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO, ONCELIK, PLANLAMA_ORANI, ALTERNATIF_POLITIKASI_MRP)
+            VALUES ('P', 'M', 1, '10', 0, 60, 'O'))");
+    TStokUrmEngine tree{false,
+                        [this](TStokUrmBaseEngine& own) { return std::make_unique<TMrpAlterNative>(own, balance); }};
+    int reads = 0;
+    current->connections().setTrace([&](std::string_view statement) {
+        if (statement.find("STOKURMALT") != std::string_view::npos) ++reads;
+    });
+    const ScopeExit untraced{[&] { current->connections().setTrace({}); }};
+    ASSERT_TRUE(tree.BilesenListesiAc("P", "", "", "", 0));
+    ASSERT_EQ(tree.GuncelListe->size(), 2U);
+    const std::map<std::pair<char, double>, std::vector<Part>> expected{
+        {{'B', 80}, {{"A1", 30}, {"A2", 50}}},
+        {{'O', 80}, {{"M", 48}, {"A1", 32}}},
+        {{'B', 200}, {{"A1", 100}, {"A2", 100}}},
+        {{'O', 200}, {{"M", 120}, {"A1", 80}}},
+    };
+    for (const double quantity : {80.0, 200.0, 80.0})
+        for (const auto& line : *tree.GuncelListe) {
+            const TSatirIstegi request{.UstMamul = "P", .Tarih = DateTime::of(2026, 3, 10), .Carpan = quantity};
+            std::vector<Part> parts;
+            for (const auto& part : tree.SatirBilesenleri(*line, request))
+                parts.push_back({part->HamKodu, part->GerekenMiktar, part->SabitFireMik});
+            EXPECT_EQ(parts, expected.at({line->AlternatifPolitikasi, quantity}))
+                << line->AlternatifPolitikasi << " " << quantity;
+        }
+    EXPECT_EQ(reads, 2);
 }
 
 /// Q's M is replaced by N from April, by set S1, and the revision lets M's stock of 30 go first.

@@ -1,9 +1,11 @@
+#include "core/data/connection/session_connections.hpp"
 #include "core/data/query.hpp"
 #include "mrp/rules/lead_times.hpp"
 #include "mrp/tree/plain_tree.hpp"
 #include "mrp/tree/reach.hpp"
 #include "mrp/tree/tree_path.hpp"
 #include "platform/base/errors.hpp"
+#include "platform/base/scope.hpp"
 #include "support/company/test_session.hpp"
 
 #include <gmock/gmock.h>
@@ -11,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string_view>
 
 namespace talvoren::test {
 namespace {
@@ -51,16 +54,17 @@ protected:
     friend void PrintTo(const Part& part, std::ostream* out) { *out << part.code << " " << part.required; }
 
     /// What the lines of a product stand for, for a run of ten from the top product P.
-    std::vector<Part> components(const std::string& product, const std::string& revision, DateTime day = march15) {
+    std::vector<Part> components(const std::string& product, const std::string& revision, DateTime day = march15,
+                                 double quantity = 10) {
         std::vector<Part> parts;
         if (!engine.BilesenListesiAc(product, "", "", revision, 0)) return parts;
         for (const auto& line : *engine.GuncelListe)
-            for (const auto& part : engine.SatirBilesenleri(*line, request(revision, day)))
+            for (const auto& part : engine.SatirBilesenleri(*line, request(revision, day, quantity)))
                 parts.push_back({part->HamKodu, part->GerekenMiktar});
         return parts;
     }
-    static TSatirIstegi request(const std::string& revision, DateTime day) {
-        return {.RevNo = revision, .UstYapKod = "", .UstMamul = "p", .Tarih = day, .Carpan = 10};
+    static TSatirIstegi request(const std::string& revision, DateTime day, double quantity = 10) {
+        return {.RevNo = revision, .UstYapKod = "", .UstMamul = "p", .Tarih = day, .Carpan = quantity};
     }
 
     static inline const DateTime march15 = DateTime::of(2026, 3, 15);
@@ -117,6 +121,34 @@ TEST_F(ProductTree, ASetNumberReplacesALineOnceItIsValid) {
                          early->YeniRevizyon),
               std::tuple("X2", 'B', 'Y', true))
         << "forced, a line is replaced before its day";
+}
+
+// Every demand of a run explodes the same lines again: each line's change is looked up once, by its rule, its parent
+// and its operation, and is worked out again for each parent quantity.
+TEST_F(ProductTree, ALinesChangeIsLookedUpOnceARunAndServesEveryParentQuantity) {
+    demo.execute("INSERT INTO TBLSTOKURM (MAMUL_KODU, HAM_KODU, MIKTAR, OPNO) VALUES ('P', 'C', 1, '30')");
+    int lookups = 0;
+    current->connections().setTrace([&](std::string_view statement) {
+        if (statement.find("BILDEG") != std::string_view::npos) ++lookups;
+    });
+    const ScopeExit untraced{[&] { current->connections().setTrace({}); }};
+    using testing::UnorderedElementsAre;
+    int firstLookups = 0;
+    for (const double q : {10.0, 20.0}) {
+        EXPECT_THAT(components("P", "R2", march15, q),
+                    UnorderedElementsAre(Part{"A", 2 * q}, Part{"B", 5}, Part{"C3", 7 * q}, Part{"C2", 6 * q}))
+            << "the operation's own change, then any operation's";
+        EXPECT_THAT(components("A", "R2", march15, q), UnorderedElementsAre(Part{"C2", 6 * q}))
+            << "another parent's line of the same component and operation";
+        EXPECT_THAT(components("P", "R1", march15, q),
+                    UnorderedElementsAre(Part{"A", 2 * q}, Part{"C2", 6 * q}, Part{"C2", 6 * q}))
+            << "B taken out";
+        EXPECT_THAT(components("Q", "", march15, q), UnorderedElementsAre(Part{"X2", 2})) << "by the set number";
+        EXPECT_THAT(components("Q", "R2", march15, q), UnorderedElementsAre(Part{"X", q})) << "by the revision";
+        if (firstLookups == 0) firstLookups = lookups;
+    }
+    EXPECT_GT(firstLookups, 0);
+    EXPECT_EQ(lookups, firstLookups) << "the second round asked again";
 }
 
 TEST_F(ProductTree, ALineClosedBySetNumberIsDroppedUntilItsDay) {

@@ -56,14 +56,29 @@ const RecordTable<TMrpAlterNative::AltSatir>& TMrpAlterNative::alternativeColumn
     return table;
 }
 
-// By ratio only the alternatives with a ratio count, by the other policies only those with a priority.
+// By ratio only the alternatives with a ratio count, by the other policies only those with a priority. The run writes
+// no alternative, so a line's rows are read once for every demand that explodes it.
 bool TMrpAlterNative::AlternatifleriOku(const TBilesenRec& line) {
-    Alternatifler.clear();
-    AlternatifBilesenleriOku(*AltSorgu, line.MamulKodu, line.MamulYapKod, line.AlternatifPolitikasi != 'O', 0,
-                             line.OpNo, line.HamYapKod, line.HamKodu);
-    AltSorgu->Execute();
-    for (const auto& row : *AltSorgu) alternativeColumns().load(row, Alternatifler.emplace_back());
-    return !Alternatifler.empty();
+    const bool byPriority = line.AlternatifPolitikasi != 'O';
+    constexpr char gap = '\x1f';
+    std::string key{byPriority ? "P" : "O"};
+    for (const auto* part :
+         {&line.MamulKodu.str(), &line.MamulYapKod.str(), &line.OpNo.str(), &line.HamYapKod.str(), &line.HamKodu.str()})
+        (key += gap) += *part;
+    auto [known, added] = okunanlar_.try_emplace(std::move(key));
+    if (added) {
+        try {
+            AlternatifBilesenleriOku(*AltSorgu, line.MamulKodu, line.MamulYapKod, byPriority, 0, line.OpNo,
+                                     line.HamYapKod, line.HamKodu);
+            AltSorgu->Execute();
+            for (const auto& row : *AltSorgu) alternativeColumns().load(row, known->second.emplace_back());
+        } catch (...) {
+            okunanlar_.erase(known);
+            throw;
+        }
+    }
+    Alternatifler = &known->second;
+    return !Alternatifler->empty();
 }
 
 // A revision that replaces the component with a policy that weighs balances lets the old one's balance go first.
@@ -90,7 +105,7 @@ void TMrpAlterNative::BakiyeyeGore() {
     anaDenendi_ = false;
     ilkKaynak_.reset();
     ilkKayit_ = nullptr;
-    for (const auto& row : Alternatifler) {
+    for (const auto& row : *Alternatifler) {
         if (R <= 0) break;
         if (row.Oncelik > Satir.Oncelik && !anaDenendi_ && AnaBilesenDene(false)) break;
         AlternatifDene(row, false);
@@ -105,7 +120,7 @@ void TMrpAlterNative::YeterliOlan() {
     ilkKaynak_.reset();
     ilkKayit_ = nullptr;
     bool covered = false;
-    for (const auto& row : Alternatifler) {
+    for (const auto& row : *Alternatifler) {
         if (row.Oncelik > Satir.Oncelik && !anaDenendi_ && AnaBilesenDene(true)) covered = true;
         if (covered || AlternatifDene(row, true)) break;
     }
@@ -118,7 +133,7 @@ void TMrpAlterNative::OranaGore() {
     main->Miktar = Satir.PlanlamaOrani / 100 * Satir.Miktar;
     main->GerekenMiktar = Carpan * main->Miktar;
     Sonuc->push_back(std::move(main));
-    for (const auto& row : Alternatifler) {
+    for (const auto& row : *Alternatifler) {
         auto r = AlternatifKaydi(row);
         r->Miktar =
             row.KatSabit() ? row.PlanlamaOrani / 100 * row.Miktar : row.Miktar * Satir.Miktar * row.PlanlamaOrani / 100;

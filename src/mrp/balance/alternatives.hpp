@@ -69,7 +69,10 @@ private:
     std::unique_ptr<TXQuery> AltSorgu;
     TBilesenRec Satir;
     TBilesenListesi* Sonuc = nullptr;
-    std::vector<AltSatir> Alternatifler;
+    /// The rows of the line at hand, in the order read.
+    const std::vector<AltSatir>* Alternatifler = nullptr;
+    /// Every line's rows read so far, by the filter and the line's codes.
+    std::map<std::string, std::vector<AltSatir>> okunanlar_;
     double Carpan = 0;
     DateTime Tarih;
     bool BakiyeKontrol = false;

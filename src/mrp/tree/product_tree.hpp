@@ -99,8 +99,10 @@ private:
                                              const TSatirIstegi& istek);
     std::unique_ptr<TBilesenRec> RevizyonNoKurali(const std::string& RevNo, std::unique_ptr<TBilesenRec> r,
                                                   const TSatirIstegi& istek);
-    bool BilDegBul(const TBilesenRec& Satir, const SqlText& secim, const SqlText& revizyonSarti);
-    void DegisimUygula(TBilesenRec& r, double Carpan);
+    struct Degisim;
+    /// The row that changes the line, read by `oku` when first found; none when no row does.
+    const Degisim* BilDegBul(const TBilesenRec& Satir, const SqlText& secim, const SqlText& revizyonSarti,
+                             void (*oku)(TXQuery&, Degisim&));
     TXQuery& Arama();
     TAlternatifDagitici* AlternatifMotoru();
 
@@ -110,6 +112,8 @@ private:
     bool alternatifMotoruSoruldu_ = false;
     std::map<std::string, RevizyonBilgisi> RevizyonOnbellegi;
     std::map<std::string, TBilesenListesi> listeler_;
+    /// What each line's lookup in BILDEG found, by the rule's condition and the line's codes.
+    std::map<std::string, std::shared_ptr<const Degisim>> degisimler_;
 };
 
 } // namespace talvoren

@@ -54,7 +54,33 @@ const RecordTable<LineChange>& lineChangeColumns() {
     return table;
 }
 
+/// The two revision policies of a set number, as stored.
+struct Policies {
+    std::string planning;
+    std::string production;
+};
+
+// The fixed scrap is not added again.
+void applyChange(TBilesenRec& r, const LineChange& change, bool keepsVariant, double Carpan) {
+    r.HamKodu = upperLetters(change.item);
+    if (!keepsVariant) r.HamYapKod = upperLetters(change.itemVariant);
+    r.MiktarSabitle = FirstCharOf(change.fixedQuantity, 'H');
+    r.Miktar = change.quantity;
+    r.GerekenMiktar = r.MiktarSabitle == 'E' ? r.Miktar : r.Miktar * Carpan;
+    r.AlternatifPolitikasi = FirstCharOf(change.alternatives, 'H');
+    r.Oncelik = change.priority;
+    r.PlanlamaOrani = change.planningShare;
+}
+
 } // namespace
+
+/// What a rule reads of the row of BILDEG that changes a line: the line taken out, or its change and the set number's
+/// policies.
+struct TStokUrmBaseEngine::Degisim {
+    bool cikar = false;
+    LineChange change;
+    Policies policies;
+};
 
 void TStokUrmBaseEngine::RevizyonTuruBul(const std::string& RevNo) {
     if (const auto known = RevizyonOnbellegi.find(RevNo); known != RevizyonOnbellegi.end()) {
@@ -103,20 +129,18 @@ std::unique_ptr<TBilesenRec> TStokUrmBaseEngine::SetNoKurali(const std::string& 
     if (r->GecSonDurum == 'I') return nullptr;
     const SqlText select{"Select ST.REVIZYON_POLITIKASI_MRP,ST.REVIZYON_POLITIKASI_USK,bildeg.* from bildeg "
                          " LEFT OUTER JOIN SETNOTAR ST ON ST.REVNO = BILDEG.REVNO where "};
-    if (!BilDegBul(*r, select,
-                   sql(" and BILDEG.RevNo In (Select revno from revyansno where yansitmano={})", r->GecSonSetNo.str())))
-        return r;
-    DegisimUygula(*r, istek.Carpan);
-    struct Policies {
-        std::string planning;
-        std::string production;
-    };
-    static const RecordTable<Policies> policyColumns{{"REVIZYON_POLITIKASI_MRP", &Policies::planning},
-                                                     {"REVIZYON_POLITIKASI_USK", &Policies::production}};
-    Policies policies;
-    policyColumns.load(Arama(), policies);
-    r->RevizyonPolitikasiMRP = FirstCharOf(policies.planning, 'H');
-    r->RevizyonPolitikasiUSK = FirstCharOf(policies.production, 'H');
+    const auto* found = BilDegBul(
+        *r, select, sql(" and BILDEG.RevNo In (Select revno from revyansno where yansitmano={})", r->GecSonSetNo.str()),
+        [](TXQuery& row, Degisim& read) {
+            static const RecordTable<Policies> policyColumns{{"REVIZYON_POLITIKASI_MRP", &Policies::planning},
+                                                             {"REVIZYON_POLITIKASI_USK", &Policies::production}};
+            lineChangeColumns().load(row, read.change);
+            policyColumns.load(row, read.policies);
+        });
+    if (!found) return r;
+    applyChange(*r, found->change, GnlYapKodDestek, istek.Carpan);
+    r->RevizyonPolitikasiMRP = FirstCharOf(found->policies.planning, 'H');
+    r->RevizyonPolitikasiUSK = FirstCharOf(found->policies.production, 'H');
     if (Zorla) r->YeniRevizyon = true;
     return r;
 }
@@ -127,16 +151,30 @@ std::unique_ptr<TBilesenRec> TStokUrmBaseEngine::RevizyonNoKurali(const std::str
     if (RevizyonTuru != 'P') return r;
     const bool ofTopProduct = sameText(r->MamulKodu, istek.UstMamul) && sameText(r->MamulYapKod, istek.UstYapKod);
     if (RevizyonSadeceMamul && !ofTopProduct) return unlessClosed(std::move(r));
-    if (!BilDegBul(*r, SqlText{"Select * from bildeg where "}, sql(" and RevNo = {}", RevNo)))
-        return unlessClosed(std::move(r));
-    if (Arama()["YENIDURUM"].AsString() == "I") return nullptr;
-    DegisimUygula(*r, istek.Carpan);
+    const auto* found = BilDegBul(*r, SqlText{"Select * from bildeg where "}, sql(" and RevNo = {}", RevNo),
+                                  [](TXQuery& row, Degisim& read) {
+                                      read.cikar = row["YENIDURUM"].AsString() == "I";
+                                      if (!read.cikar) lineChangeColumns().load(row, read.change);
+                                  });
+    if (!found) return unlessClosed(std::move(r));
+    if (found->cikar) return nullptr;
+    applyChange(*r, found->change, GnlYapKodDestek, istek.Carpan);
     return r;
 }
 
 // The change for the line's own parent and operation wins over one for any operation, and both over one for any
-// parent.
-bool TStokUrmBaseEngine::BilDegBul(const TBilesenRec& Satir, const SqlText& secim, const SqlText& revizyonSarti) {
+// parent. The run writes no revision, so what a line's lookup found holds for the rest of it: every demand that
+// explodes the line again gets it without asking.
+const TStokUrmBaseEngine::Degisim* TStokUrmBaseEngine::BilDegBul(const TBilesenRec& Satir, const SqlText& secim,
+                                                                 const SqlText& revizyonSarti,
+                                                                 void (*oku)(TXQuery&, Degisim&)) {
+    constexpr char gap = '\x1f';
+    auto key = revizyonSarti.str();
+    for (const auto* part : {&Satir.HamKodu.str(), &Satir.HamYapKod.str(), &Satir.MamulKodu.str(),
+                             &Satir.MamulYapKod.str(), &Satir.OpNo.str()})
+        (key += gap) += *part;
+    if (const auto known = degisimler_.find(key); known != degisimler_.end()) return known->second.get();
+    std::shared_ptr<Degisim> found;
     const auto component =
         sql("EskiBil = {} and ISNULL(EskiBilYapKod, '') = {}", Satir.HamKodu.str(), Satir.HamYapKod.str());
     const auto ownParent =
@@ -146,22 +184,12 @@ bool TStokUrmBaseEngine::BilDegBul(const TBilesenRec& Satir, const SqlText& seci
     const SqlText anyParent{"mamul_kodu is null and "};
     for (const auto& [parent, operation] : {std::pair{&ownParent, &ownOperation}, std::pair{&ownParent, &anyOperation},
                                             std::pair{&anyParent, &ownOperation}, std::pair{&anyParent, &anyOperation}})
-        if (Arama().OpenSQL(secim + *parent + component + revizyonSarti + *operation)) return true;
-    return false;
-}
-
-// The fixed scrap is not added again.
-void TStokUrmBaseEngine::DegisimUygula(TBilesenRec& r, double Carpan) {
-    LineChange change;
-    lineChangeColumns().load(Arama(), change);
-    r.HamKodu = upperLetters(change.item);
-    if (!GnlYapKodDestek) r.HamYapKod = upperLetters(change.itemVariant);
-    r.MiktarSabitle = FirstCharOf(change.fixedQuantity, 'H');
-    r.Miktar = change.quantity;
-    r.GerekenMiktar = r.MiktarSabitle == 'E' ? r.Miktar : r.Miktar * Carpan;
-    r.AlternatifPolitikasi = FirstCharOf(change.alternatives, 'H');
-    r.Oncelik = change.priority;
-    r.PlanlamaOrani = change.planningShare;
+        if (Arama().OpenSQL(secim + *parent + component + revizyonSarti + *operation)) {
+            found = std::make_shared<Degisim>();
+            oku(Arama(), *found);
+            break;
+        }
+    return degisimler_.emplace(std::move(key), std::move(found)).first->second.get();
 }
 
 } // namespace talvoren
