@@ -171,7 +171,9 @@ TEST_F(ProductTree, WithTheGeneralConfigurationARevisionKeepsTheComponentsConfig
 TEST(ProductTreePath, AnItemAlreadyOnTheWayIsRefusedWithTheWayRoundIt) {
     TAgacYolu path;
     const auto top = path.Gir("P", "");
-    { const auto shared = path.Gir("c", ""); }
+    {
+        const auto shared = path.Gir("c", "");
+    }
     const auto sub = path.Gir("A", "red");
     const auto again = path.Gir("C", "");
     EXPECT_EQ(path.Derinlik(), 3);

@@ -199,7 +199,7 @@ struct Standings {
 
 /// What stands for the component in a line of the parent, of the rows of the parent's own and of every parent.
 template <typename Each>
-void eachStanding(const StandingBy Standings::*kind, const std::string& component, const std::string& parent,
+void eachStanding(const StandingBy Standings::* kind, const std::string& component, const std::string& parent,
                   const Standings& own, const Standings& every, const Each& each) {
     const auto key = reachKey(component);
     for (const auto* standings : {&own, &every})
