@@ -59,6 +59,11 @@ protected:
         return steps;
     }
 
+    /// The rows of the batch's first result, as texts.
+    std::vector<std::string> rowsOf(const std::string& batch) {
+        return test::rowTexts(connection_->execute(batch).sets.at(0));
+    }
+
     /// How many lines of the plans of the batch's UPDATE statements read the table.
     int readsInUpdates(const std::string& batch, std::string_view table) {
         int reads = 0;
@@ -111,8 +116,7 @@ TEST_F(EmbeddedLedger, KeyedStatementsReadNoWholeTable) {
 
 TEST_F(EmbeddedLedger, ATriggerOnAllRowsCostsInProportion) {
     EXPECT_LT(stepsOf("UPDATE MOVE SET AMOUNT = AMOUNT + 1"), rowCount * 100);
-    EXPECT_THAT(test::rowTexts(connection_->execute("SELECT MIN(TOTAL), MAX(TOTAL) FROM BALANCE").sets.at(0)),
-                testing::ElementsAre("3.0 | 3.0"));
+    EXPECT_THAT(rowsOf("SELECT MIN(TOTAL), MAX(TOTAL) FROM BALANCE"), testing::ElementsAre("3.0 | 3.0"));
 }
 
 TEST_F(EmbeddedLedger, AFunctionThatOnlyReadsOneValueIsReadWithinTheCallingStatement) {
@@ -139,10 +143,8 @@ TEST_F(EmbeddedLedger, AFunctionThatOnlyReadsOneValueIsReadWithinTheCallingState
     EXPECT_FALSE(calls("UPDATE MOVE SET AMOUNT = dbo.TOTAL_OF(CODE) + dbo.HALF_OF(CODE) WHERE ID <= 10"));
     EXPECT_TRUE(calls("UPDATE MOVE SET AMOUNT = dbo.TWICE(CODE) WHERE ID > 10 AND ID <= 20"));
     EXPECT_TRUE(calls("UPDATE MOVE SET AMOUNT = dbo.EITHER(CODE) WHERE ID > 20 AND ID <= 30"));
-    EXPECT_THAT(test::rowTexts(connection_
-                                   ->execute("SELECT (ID - 1) / 10, SUM(AMOUNT) FROM MOVE WHERE ID <= 30 "
-                                             "GROUP BY (ID - 1) / 10 ORDER BY 1")
-                                   .sets.at(0)),
+    EXPECT_THAT(rowsOf("SELECT (ID - 1) / 10, SUM(AMOUNT) FROM MOVE WHERE ID <= 30 "
+                       "GROUP BY (ID - 1) / 10 ORDER BY 1"),
                 testing::ElementsAre("0 | 15.0", "1 | 20.0", "2 | 10.0"));
     EXPECT_LT(stepsOf("UPDATE MOVE SET AMOUNT = dbo.TOTAL_OF(CODE) WHERE CODE = 'C10007'"), rowCount / 4);
     // A read by the whole key, as theirs, finds one row without counting whether there is a second; by half of it, not.
@@ -166,10 +168,8 @@ TEST_F(EmbeddedLedger, AValueThatSeveralColumnsTakeIsReadOnceForEachRow) {
                              "NET = GROSS * dbo.TOTAL_OF(CODE) WHERE ID > 10"),
               1);
     // An item without a total has none of the three.
-    EXPECT_THAT(test::rowTexts(connection_
-                                   ->execute("SELECT ID, NET, GROSS, COST FROM PRICES WHERE ID IN (1, 2, 11, 12) "
-                                             "ORDER BY ID")
-                                   .sets.at(0)),
+    EXPECT_THAT(rowsOf("SELECT ID, NET, GROSS, COST FROM PRICES WHERE ID IN (1, 2, 11, 12) "
+                       "ORDER BY ID"),
                 testing::ElementsAre("1 | NULL | NULL | NULL", "2 | 1.0 | 1.0 | 1.0", "11 | NULL | 5.0 | NULL",
                                      "12 | 1.0 | 5.0 | 1.0"));
 }
@@ -202,10 +202,8 @@ TEST_F(EmbeddedLedger, ValuesThatReadColumnsOfOneRowByItsKeyReadItOnce) {
     EXPECT_EQ(readsOfCards("UPDATE PRICES SET COST = dbo.COST_OF(CODE), NAME = dbo.NAME_OF(CODE) "
                            "WHERE ID > 20 AND ID <= 30"),
               2);
-    EXPECT_THAT(test::rowTexts(connection_
-                                   ->execute("SELECT ID, NET, GROSS, COST, NAME FROM PRICES "
-                                             "WHERE ID IN (1, 2, 11, 12, 21, 22) ORDER BY ID")
-                                   .sets.at(0)),
+    EXPECT_THAT(rowsOf("SELECT ID, NET, GROSS, COST, NAME FROM PRICES "
+                       "WHERE ID IN (1, 2, 11, 12, 21, 22) ORDER BY ID"),
                 testing::ElementsAre("1 | NULL | NULL | NULL | ''", "2 | 2.0 | 3.0 | 2.0 | ''",
                                      "11 | NULL | 3.0 | 0.0 | ''", "12 | 2.0 | 3.0 | 0.0 | ''",
                                      "21 | 0.0 | 0.0 | NULL | NULL", "22 | 0.0 | 0.0 | 2.0 | 'NC10022'"));
@@ -213,20 +211,19 @@ TEST_F(EmbeddedLedger, ValuesThatReadColumnsOfOneRowByItsKeyReadItOnce) {
 
 TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {
     const auto other = connect({.folder = folder_.path(), .database = "TEST"});
-    const auto answer = [&](const char* batch) { return test::rowTexts(connection_->execute(batch).sets.at(0)); };
     const auto* insert = "INSERT BALANCE (BRANCH, CODE, TOTAL) SELECT 2, 'X', 1 SELECT * FROM BALANCE WHERE CODE = 'X' "
                          "DELETE BALANCE WHERE CODE = 'X'";
     other->execute("CREATE PROCEDURE P AS SELECT 1");
-    EXPECT_THAT(answer("EXEC P"), testing::ElementsAre("1"));
-    EXPECT_THAT(answer(insert), testing::ElementsAre("2 | 'X' | 1.0"));
+    EXPECT_THAT(rowsOf("EXEC P"), testing::ElementsAre("1"));
+    EXPECT_THAT(rowsOf(insert), testing::ElementsAre("2 | 'X' | 1.0"));
 
     other->execute("ALTER PROCEDURE P AS SELECT 2");
-    EXPECT_THAT(answer("EXEC P"), testing::ElementsAre("2"));
+    EXPECT_THAT(rowsOf("EXEC P"), testing::ElementsAre("2"));
     other->execute("ALTER TABLE BALANCE ADD SEEN INT NOT NULL DEFAULT 5");
     other->execute("CREATE TRIGGER SEE ON BALANCE FOR INSERT AS UPDATE BALANCE SET TOTAL = 9 WHERE CODE = 'X'");
-    EXPECT_THAT(answer(insert), testing::ElementsAre("2 | 'X' | 9.0 | 5"));
+    EXPECT_THAT(rowsOf(insert), testing::ElementsAre("2 | 'X' | 9.0 | 5"));
     other->execute("ALTER TABLE BALANCE ADD CHECK (CODE <> 'X')");
-    EXPECT_THROW(answer(insert), db::Error);
+    EXPECT_THROW(rowsOf(insert), db::Error);
 }
 
 /// While the session holds a file's write transaction no other can change its schema, so its plans read the schema's
@@ -235,9 +232,6 @@ TEST_F(EmbeddedLedger, PlansFollowWhatAnotherSessionDefines) {
 TEST_F(EmbeddedLedger, PlansFollowDefinitionsWithinAWriteTransaction) {
     connect({.folder = folder_.path()})->execute("CREATE DATABASE OTHER");
     const auto other = connect({.folder = folder_.path(), .database = "TEST"});
-    const auto answer = [&](const std::string& batch) {
-        return test::rowTexts(connection_->execute(batch).sets.at(0));
-    };
     const auto versionReads = [&](const std::string& batch) {
         int reads = 0;
         const StepCountScope count{
@@ -247,29 +241,29 @@ TEST_F(EmbeddedLedger, PlansFollowDefinitionsWithinAWriteTransaction) {
     };
     const std::string read = "SELECT * FROM BALANCE WHERE CODE = 'C10001'";
     connection_->execute("BEGIN TRAN UPDATE BALANCE SET TOTAL = 2 WHERE CODE = 'C10001'");
-    answer(read);
+    rowsOf(read);
     EXPECT_EQ(versionReads(read + " " + read), 0);
 
     connection_->execute("ALTER TABLE BALANCE ADD SEEN INT NOT NULL DEFAULT 5");
-    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 5"));
+    EXPECT_THAT(rowsOf(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 5"));
     // A constraint rewrites the table's definition in SQLite's schema.
     connection_->execute("ALTER TABLE BALANCE ADD CONSTRAINT SMALL CHECK (SEEN < 10)");
     EXPECT_THROW(connection_->execute("UPDATE BALANCE SET SEEN = 10 WHERE CODE = 'C10001'"), db::Error);
     connection_->execute("ALTER TABLE BALANCE NOCHECK CONSTRAINT SMALL");
     connection_->execute("UPDATE BALANCE SET SEEN = 10 WHERE CODE = 'C10001'");
-    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 10"));
+    EXPECT_THAT(rowsOf(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 10"));
     connection_->execute("CREATE TABLE #KEPT (A INT) INSERT #KEPT VALUES (1)");
-    EXPECT_THAT(answer("SELECT * FROM #KEPT"), testing::ElementsAre("1"));
+    EXPECT_THAT(rowsOf("SELECT * FROM #KEPT"), testing::ElementsAre("1"));
     connection_->execute("ALTER TABLE #KEPT ADD B INT NOT NULL DEFAULT 2");
-    EXPECT_THAT(answer("SELECT * FROM #KEPT"), testing::ElementsAre("1 | 2"));
+    EXPECT_THAT(rowsOf("SELECT * FROM #KEPT"), testing::ElementsAre("1 | 2"));
     connection_->execute("CREATE TABLE OTHER.dbo.FAR (A INT)");
-    EXPECT_THAT(answer("SELECT COUNT(*) FROM OTHER.dbo.FAR"), testing::ElementsAre("0"));
-    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 10"));
+    EXPECT_THAT(rowsOf("SELECT COUNT(*) FROM OTHER.dbo.FAR"), testing::ElementsAre("0"));
+    EXPECT_THAT(rowsOf(read), testing::ElementsAre("1 | 'C10001' | 2.0 | 10"));
     connection_->execute("COMMIT");
 
     other->execute("ALTER TABLE BALANCE ADD LATER INT NOT NULL DEFAULT 7");
     connection_->execute("BEGIN TRAN UPDATE BALANCE SET TOTAL = 3 WHERE CODE = 'C10001'");
-    EXPECT_THAT(answer(read), testing::ElementsAre("1 | 'C10001' | 3.0 | 10 | 7"));
+    EXPECT_THAT(rowsOf(read), testing::ElementsAre("1 | 'C10001' | 3.0 | 10 | 7"));
     connection_->execute("COMMIT");
 }
 
@@ -277,7 +271,7 @@ TEST_F(EmbeddedLedger, PlansFollowDefinitionsWithinAWriteTransaction) {
 /// and writes to other tables, may run while its rows come.
 TEST_F(EmbeddedLedger, AStreamedQueryStepsAPacketAtATime) {
     const auto* query = "SELECT ID, CODE, AMOUNT * 2 FROM OWN WHERE KIND = 'A' ORDER BY DAY DESC";
-    const auto whole = test::rowTexts(connection_->execute(query).sets.at(0));
+    const auto whole = rowsOf(query);
     ASSERT_EQ(whole.size(), std::size_t{rowCount});
 
     int steps = 0;
@@ -292,14 +286,14 @@ TEST_F(EmbeddedLedger, AStreamedQueryStepsAPacketAtATime) {
     std::vector<std::string> read = test::rowTexts(first);
     EXPECT_EQ(first.columns().size(), 3U);
     connection_->execute("INSERT BALANCE VALUES (2, 'WHILE', 1)");
-    EXPECT_THAT(test::rowTexts(connection_->execute(query).sets.at(0)), testing::ElementsAreArray(whole));
+    EXPECT_THAT(rowsOf(query), testing::ElementsAreArray(whole));
     for (auto packet = rows->next(250); packet.rowCount() > 0; packet = rows->next(250)) {
         EXPECT_LE(packet.rowCount(), 250U);
         std::ranges::copy(test::rowTexts(packet), std::back_inserter(read));
     }
     EXPECT_THAT(read, testing::ElementsAreArray(whole));
     EXPECT_EQ(rows->next(250).rowCount(), 0U);
-    EXPECT_THAT(test::rowTexts(connection_->execute("SELECT @@ROWCOUNT").sets.at(0)), testing::ElementsAre("4000"));
+    EXPECT_THAT(rowsOf("SELECT @@ROWCOUNT"), testing::ElementsAre("4000"));
 
     // What the interpreter must be present for as the query steps, and more than one query, run whole.
     for (const auto* batch : {"SELECT OBJECT_ID('MOVE')", "SELECT 1 SELECT 2", "SET ROWCOUNT 2",
@@ -357,7 +351,7 @@ TEST_F(EmbeddedLedger, AnIdentityCountsOnWithoutItsMarkWithinAWriteTransaction) 
         int markReads = 0;
         const StepCountScope count{
             [&](std::string_view sql, std::int64_t) { markReads += contains(sql, "$identities"); }};
-        const auto row = test::rowTexts(connection_->execute(fmt::format("EXEC ADD_MOVE {}", n)).sets.at(0)).at(0);
+        const auto row = rowsOf(fmt::format("EXEC ADD_MOVE {}", n)).at(0);
         return fmt::format("{} {}", row, markReads);
     };
     // Outside a transaction each statement reads the mark, as another session may write between two.
@@ -372,7 +366,7 @@ TEST_F(EmbeddedLedger, AnIdentityCountsOnWithoutItsMarkWithinAWriteTransaction) 
     EXPECT_EQ(added(5), "4005 1");
     EXPECT_EQ(added(6), "4006 0");
     connection_->execute("COMMIT");
-    EXPECT_THAT(test::rowTexts(connection_->execute("SELECT ID, AMOUNT FROM MOVE WHERE ID > 3990").sets.at(0)),
+    EXPECT_THAT(rowsOf("SELECT ID, AMOUNT FROM MOVE WHERE ID > 3990"),
                 testing::ElementsAre("4005 | 5.0", "4006 | 6.0"));
 }
 
@@ -420,9 +414,7 @@ TEST_F(EmbeddedLedger, AConditionOnVariablesAloneTakesNoStep) {
               0);
     for (const auto& [arguments, answer] : std::vector<std::pair<std::string, std::string>>{
              {"'E', 2.5", "1"}, {"'E', NULL", "1"}, {"'E', 0", "0"}, {"'A', 2.5", "0"}, {"NULL, 2.5", "0"}})
-        EXPECT_THAT(test::rowTexts(
-                        connection_->execute("DECLARE @r INT EXEC @r = CHOOSE " + arguments + " SELECT @r").sets.at(0)),
-                    testing::ElementsAre(answer))
+        EXPECT_THAT(rowsOf("DECLARE @r INT EXEC @r = CHOOSE " + arguments + " SELECT @r"), testing::ElementsAre(answer))
             << arguments;
 }
 
