@@ -155,23 +155,25 @@ struct Standings {
     StandingBy alternatives, revisions;
 
     void addAlternative(const TXKavSet& row) {
-        alternatives[reachKey(row.Fields(0).AsString())].push_back(
-            {.parent = reachKey(row.Fields(1).AsString()),
-             .code = row.Fields(2).AsString(),
-             .variant = row.Fields(3).AsString(),
-             .alternative = {.quantity = row.Fields(4).AsFloat(),
-                             .perLine = FirstCharOf(row.Fields(5).AsString(), ' ') == 'S',
-                             .share = row.Fields(6).AsFloat()}});
+        auto standing = standingOf(row);
+        standing.alternative = {.quantity = row.Fields(4).AsFloat(),
+                                .perLine = FirstCharOf(row.Fields(5).AsString(), ' ') == 'S',
+                                .share = row.Fields(6).AsFloat()};
+        alternatives[reachKey(row.Fields(0).AsString())].push_back(std::move(standing));
     }
     void addRevision(const TXKavSet& row) {
         if (trim(row.Fields(2).AsString()).empty()) return;
-        revisions[reachKey(row.Fields(0).AsString())].push_back(
-            {.parent = reachKey(row.Fields(1).AsString()),
-             .code = row.Fields(2).AsString(),
-             .variant = row.Fields(3).AsString(),
-             .revised = {.quantity = row.Fields(4).AsFloat(),
-                         .fixed = FirstCharOf(row.Fields(5).AsString(), 'H') == 'E',
-                         .share = row.Fields(6).AsFloat()}});
+        auto standing = standingOf(row);
+        standing.revised = {.quantity = row.Fields(4).AsFloat(),
+                            .fixed = FirstCharOf(row.Fields(5).AsString(), 'H') == 'E',
+                            .share = row.Fields(6).AsFloat()};
+        revisions[reachKey(row.Fields(0).AsString())].push_back(std::move(standing));
+    }
+    /// Both queries give the component, the parent, the one standing for it and its variant first.
+    static Standing standingOf(const TXKavSet& row) {
+        return {.parent = reachKey(row.Fields(1).AsString()),
+                .code = row.Fields(2).AsString(),
+                .variant = row.Fields(3).AsString()};
     }
 
     /// Those of every parent.

@@ -19,9 +19,9 @@ struct Lots {
 /// count further than a millionth from a whole number keeps its whole lots and stays a fraction: worked out in
 /// decimals only near a whole number, as most counts are fractions far from one.
 Lots lotsIn(double quantity, double lot) {
-    constexpr double farFromWhole = 1e-6;
+    constexpr double farFromWhole = 1e-6, finelyRoundedBelow = 1e6;
     const double lots = quantity / lot;
-    if (lots > 0 && lots < 1e6) {
+    if (lots > 0 && lots < finelyRoundedBelow) {
         const double whole = std::trunc(lots);
         if (lots - whole > farFromWhole && whole + 1 - lots > farFromWhole) return {.whole = whole};
     }

@@ -100,7 +100,7 @@ void Catalogue::requireTemporaryTables() const {
     if (temporaryTablesKept_) return;
     auto* const native = handle_.native();
     // A rollback of the transaction that made them takes them back, and the next use makes them again.
-    if (!holdsTable(native, "$identities"))
+    if (!holdsTable(native, identityMarksTable))
         for (const auto* table : catalogueTables) handle_.execute(ifAbsent(table));
     temporaryTablesKept_ = sqlite3_get_autocommit(native) != 0;
 }

@@ -20,6 +20,9 @@ struct DeclaredType {
 /// SC and the key "name" and a unit separator, and its id is that row's plus 4.
 inline constexpr std::int64_t builtInSchemaCount = 4;
 
+/// The catalogue's table of each identity's mark, the highest value it has given.
+inline constexpr const char* identityMarksTable = "$identities";
+
 struct Schema {
     std::int64_t id;
     /// As it was created.

@@ -1,6 +1,7 @@
 #include "platform/tsql/run/capture.hpp"
 
 #include "platform/base/letter_case.hpp"
+#include "platform/tsql/catalogue/catalogue.hpp"
 #include "platform/tsql/functions/sqlite_values.hpp"
 
 #define SQLITE_ENABLE_PREUPDATE_HOOK
@@ -123,8 +124,7 @@ void record(const Capture::Watched& watched, sqlite3* database, WriteKind kind, 
 /// What SQLite's own numbering of a table's rows relies on: no row taken away or given another id, no id that leaves
 /// it too little room, and the marks of the identities not written (see PlainNumbering).
 bool takesAway(int operation, std::string_view table, sqlite3_int64 oldId, sqlite3_int64 newId) {
-    constexpr std::string_view marks = "$identities";
-    if (operation == SQLITE_DELETE || table == marks) return true;
+    if (operation == SQLITE_DELETE || table == std::string_view{identityMarksTable}) return true;
     if (operation == SQLITE_UPDATE) return oldId != newId;
     return newId >= farBelowLastRowId;
 }
